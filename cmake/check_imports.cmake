@@ -1,0 +1,18 @@
+cmake_policy(SET CMP0057 NEW)
+# The shipped DLL may import Windows system DLLs only: no C++ runtime, no
+# pthread library, and no ScriptHookV.dll (the host is bound at attach).
+execute_process(COMMAND x86_64-w64-mingw32-objdump -p ${ASI} OUTPUT_VARIABLE dump RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "objdump failed on ${ASI}")
+endif()
+string(REGEX MATCHALL "DLL Name: [^\n]+" names "${dump}")
+set(allowed kernel32.dll user32.dll msvcrt.dll advapi32.dll ucrtbase.dll)
+foreach(entry ${names})
+  string(REPLACE "DLL Name: " "" dll "${entry}")
+  string(STRIP "${dll}" dll)
+  string(TOLOWER "${dll}" lower)
+  message(STATUS "imports ${dll}")
+  if(NOT lower IN_LIST allowed AND NOT lower MATCHES "^api-ms-win-")
+    message(FATAL_ERROR "Brinecrest.asi imports ${dll}, which players do not have")
+  endif()
+endforeach()

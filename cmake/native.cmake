@@ -1,0 +1,63 @@
+# Native configuration: product library + simulated game + tests + demo + benchmarks.
+find_package(GTest REQUIRED)
+enable_testing()
+include(GoogleTest)
+
+if(BRINECREST_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+add_library(brinecrest_product STATIC ${PRODUCT_SOURCES} ${PRODUCT_NATIVE_SOURCES})
+target_include_directories(brinecrest_product PUBLIC ${CMAKE_SOURCE_DIR}/src)
+target_compile_options(brinecrest_product PRIVATE ${BRINECREST_WARNINGS})
+
+# The simulated game never includes the product: it speaks the host ABI only.
+add_library(brinecrest_sim STATIC ${SIM_SOURCES} ${SIM_NATIVE_SOURCES})
+target_include_directories(brinecrest_sim PUBLIC ${CMAKE_SOURCE_DIR})
+target_compile_options(brinecrest_sim PRIVATE ${BRINECREST_WARNINGS})
+find_package(Threads REQUIRED)
+target_link_libraries(brinecrest_sim PUBLIC Threads::Threads)
+
+# Test support: the harness every suite uses, and a main that runs one script per process.
+file(GLOB TEST_SUPPORT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
+add_library(brinecrest_test_support STATIC ${TEST_SUPPORT_SOURCES})
+target_include_directories(brinecrest_test_support PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(brinecrest_test_support PUBLIC brinecrest_product brinecrest_sim GTest::gtest)
+target_compile_options(brinecrest_test_support PRIVATE ${BRINECREST_WARNINGS})
+
+# One executable per suite folder under tests/ (support and wine excluded).
+file(GLOB SUITE_DIRS LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*)
+foreach(dir ${SUITE_DIRS})
+  get_filename_component(suite ${dir} NAME)
+  if(NOT IS_DIRECTORY ${dir} OR suite STREQUAL "support" OR suite STREQUAL "wine" OR suite STREQUAL "fuzz")
+    continue()
+  endif()
+  file(GLOB suite_sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT suite_sources)
+    continue()
+  endif()
+  add_executable(${suite}_tests ${suite_sources})
+  target_link_libraries(${suite}_tests PRIVATE brinecrest_test_support)
+  target_compile_options(${suite}_tests PRIVATE ${BRINECREST_WARNINGS})
+  # Each test is its own process: the product's script globals start fresh, as
+  # they do when the game loads the DLL.
+  gtest_discover_tests(${suite}_tests
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/test_runs
+    DISCOVERY_TIMEOUT 60)
+endforeach()
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test_runs)
+
+file(GLOB DEMO_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/demo/*.cpp)
+if(DEMO_SOURCES)
+  add_executable(brinecrest_demo ${DEMO_SOURCES})
+  target_link_libraries(brinecrest_demo PRIVATE brinecrest_test_support)
+  target_compile_options(brinecrest_demo PRIVATE ${BRINECREST_WARNINGS})
+endif()
+
+file(GLOB BENCH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
+find_package(benchmark QUIET)
+if(BENCH_SOURCES AND benchmark_FOUND)
+  add_executable(brinecrest_bench ${BENCH_SOURCES})
+  target_link_libraries(brinecrest_bench PRIVATE brinecrest_test_support benchmark::benchmark)
+endif()

@@ -1,0 +1,53 @@
+# Windows configuration (MinGW-w64): the shipped Brinecrest.asi, the stand-in
+# ScriptHookV.dll built from the simulated game, and the programs that play
+# them under Wine. Everything links the C and C++ runtimes statically: with
+# the posix-thread compiler, -static-libgcc -static-libstdc++ alone would
+# still pull in libwinpthread-1.dll, which players do not have.
+enable_testing()
+set(WINDOWS_STATIC -static -static-libgcc -static-libstdc++)
+
+add_library(Brinecrest SHARED ${PRODUCT_SOURCES} ${PRODUCT_WIN32_SOURCES})
+target_include_directories(Brinecrest PRIVATE ${CMAKE_SOURCE_DIR}/src)
+target_compile_options(Brinecrest PRIVATE ${BRINECREST_WARNINGS} -O2)
+target_compile_definitions(Brinecrest PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX)
+target_link_options(Brinecrest PRIVATE ${WINDOWS_STATIC} -s)
+set_target_properties(Brinecrest PROPERTIES
+  PREFIX "" SUFFIX ".asi" OUTPUT_NAME Brinecrest
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_SOURCE_DIR}/dist
+  ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
+
+# The stand-in host: the simulated game exporting the host functions under
+# the decorated names the real ScriptHookV.dll exports.
+add_library(ScriptHookV SHARED ${SIM_SOURCES} ${SIM_WINDOWS_SOURCES} ${CMAKE_SOURCE_DIR}/sim/windows/ScriptHookV.def)
+target_include_directories(ScriptHookV PUBLIC ${CMAKE_SOURCE_DIR})
+target_compile_options(ScriptHookV PRIVATE ${BRINECREST_WARNINGS})
+target_compile_definitions(ScriptHookV PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX)
+target_link_options(ScriptHookV PRIVATE ${WINDOWS_STATIC} -Wl,--export-all-symbols -Wl,--exclude-libs,ALL)
+set_target_properties(ScriptHookV PROPERTIES PREFIX "" OUTPUT_NAME ScriptHookV
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/game)
+
+# The runner loads dist/Brinecrest.asi with LoadLibrary as the game's loader
+# does and plays a scenario against the stand-in host.
+add_executable(brinecrest_runner ${CMAKE_SOURCE_DIR}/tests/wine/runner.cpp)
+target_link_libraries(brinecrest_runner PRIVATE ScriptHookV)
+target_compile_options(brinecrest_runner PRIVATE ${BRINECREST_WARNINGS})
+target_link_options(brinecrest_runner PRIVATE ${WINDOWS_STATIC})
+set_target_properties(brinecrest_runner PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/game)
+add_dependencies(brinecrest_runner Brinecrest)
+
+set(WINE_RUN ${CMAKE_SOURCE_DIR}/cmake/wine-run.sh)
+add_test(NAME wine_runner COMMAND ${WINE_RUN} ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/game/brinecrest_runner.exe ${CMAKE_SOURCE_DIR}/dist/Brinecrest.asi)
+add_test(NAME asi_imports_only_system_dlls
+  COMMAND ${CMAKE_COMMAND} -DASI=${CMAKE_SOURCE_DIR}/dist/Brinecrest.asi -P ${CMAKE_SOURCE_DIR}/cmake/check_imports.cmake)
+set_tests_properties(wine_runner PROPERTIES RUN_SERIAL TRUE TIMEOUT 300)
+
+# The INI reader and writer against the real Windows profile functions.
+if(EXISTS ${CMAKE_SOURCE_DIR}/tests/wine/ini_crosscheck.cpp)
+add_executable(ini_crosscheck ${CMAKE_SOURCE_DIR}/tests/wine/ini_crosscheck.cpp ${CMAKE_SOURCE_DIR}/src/persistence/ini_file.cpp)
+target_include_directories(ini_crosscheck PRIVATE ${CMAKE_SOURCE_DIR}/src)
+target_compile_options(ini_crosscheck PRIVATE ${BRINECREST_WARNINGS})
+target_link_options(ini_crosscheck PRIVATE ${WINDOWS_STATIC})
+set_target_properties(ini_crosscheck PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/game)
+add_test(NAME wine_ini_crosscheck COMMAND ${WINE_RUN} ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/game/ini_crosscheck.exe)
+set_tests_properties(wine_ini_crosscheck PROPERTIES RUN_SERIAL TRUE TIMEOUT 300)
+endif()

@@ -1,0 +1,188 @@
+// Dispatch of the game calls: nativeInit/nativePush64/nativeCall collect one
+// call, decode it against the table, log it and run its handler. The fake is
+// stricter than the game: a 32-bit argument with a non-zero high half, a
+// boolean other than 0 or 1, a wrong argument count or an unknown hash is
+// reported as an error that fails the test.
+#include "sim/native_table.h"
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+
+#include "sim/sim.h"
+
+namespace sim {
+
+namespace {
+
+const std::vector<NativeTable>& Domains() {
+    static const std::vector<NativeTable> domains = {
+        CoreNatives(), EntityNatives(), MapNatives(), ScreenNatives(), RenderNatives(),
+    };
+    return domains;
+}
+
+const std::map<uint64_t, const NativeDef*>& ByHash() {
+    static const std::map<uint64_t, const NativeDef*> index = [] {
+        std::map<uint64_t, const NativeDef*> m;
+        for (const NativeTable& t : Domains())
+            for (size_t i = 0; i < t.count; ++i) {
+                if (m.count(t.rows[i].hash)) std::fprintf(stderr, "sim: hash listed twice: %s\n", t.rows[i].role);
+                m[t.rows[i].hash] = &t.rows[i];
+            }
+        return m;
+    }();
+    return index;
+}
+
+struct Pending {
+    bool open = false;
+    uint64_t hash = 0;
+    std::vector<uint64_t> slots;
+};
+Pending pending;
+uint64_t resultSlots[4];
+
+std::string HashText(uint64_t hash) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "0x%016llX", static_cast<unsigned long long>(hash));
+    return buffer;
+}
+
+// Text arguments are read from the script's memory; a cap keeps a wild
+// pointer to unterminated memory from running away.
+std::string ReadText(uint64_t address, bool& isNull) {
+    isNull = address == 0;
+    if (isNull) return {};
+    const char* text = reinterpret_cast<const char*>(static_cast<uintptr_t>(address));
+    return std::string(text, strnlen(text, 4096));
+}
+
+bool Decode(const NativeDef& def, Call& call) {
+    const size_t expected = std::strlen(def.kinds);
+    if (call.raw.size() != expected) {
+        ReportError(std::string(def.role) + ": " + std::to_string(call.raw.size()) + " arguments pushed, " +
+                    std::to_string(expected) + " expected");
+        return false;
+    }
+    bool ok = true;
+    for (size_t i = 0; i < expected; ++i) {
+        Value v;
+        v.kind = def.kinds[i];
+        const uint64_t slot = call.raw[i];
+        switch (v.kind) {
+            case 's':
+                v.address = static_cast<uintptr_t>(slot);
+                v.text = ReadText(slot, v.isNull);
+                break;
+            case 'p':
+                v.address = static_cast<uintptr_t>(slot);
+                v.isNull = slot == 0;
+                break;
+            default: {
+                if ((slot >> 32) != 0) {
+                    ReportError(std::string(def.role) + ": argument " + std::to_string(i + 1) +
+                                " has a non-zero high half (" + HashText(slot) + ")");
+                    ok = false;
+                }
+                const uint32_t low = static_cast<uint32_t>(slot);
+                if (v.kind == 'f') {
+                    std::memcpy(&v.real, &low, sizeof v.real);
+                } else if (v.kind == 'h') {
+                    v.integer = low;
+                } else {
+                    v.integer = static_cast<int32_t>(low);
+                }
+                if (v.kind == 'b' && low > 1) {
+                    ReportError(std::string(def.role) + ": boolean argument " + std::to_string(i + 1) + " is " +
+                                std::to_string(low));
+                    ok = false;
+                }
+            }
+        }
+        call.args.push_back(std::move(v));
+    }
+    return ok;
+}
+
+}  // namespace
+
+void NativeCall::ReturnInt(int32_t value) const { std::memcpy(result, &value, sizeof value); }
+void NativeCall::ReturnFloat(float value) const { std::memcpy(result, &value, sizeof value); }
+void NativeCall::ReturnVector(const Vec3& value) const {
+    unsigned char* bytes = reinterpret_cast<unsigned char*>(result);
+    std::memcpy(bytes + 0, &value.x, sizeof value.x);
+    std::memcpy(bytes + 8, &value.y, sizeof value.y);
+    std::memcpy(bytes + 16, &value.z, sizeof value.z);
+}
+void NativeCall::ReturnText(const char* text) const {
+    const uint64_t address = reinterpret_cast<uintptr_t>(text);
+    std::memcpy(result, &address, sizeof address);
+}
+
+void RecordOnly(const NativeCall&) {}
+
+const NativeDef* FindNative(uint64_t hash) {
+    auto it = ByHash().find(hash);
+    return it == ByHash().end() ? nullptr : it->second;
+}
+
+const NativeDef* FindNativeByRole(const std::string& role) {
+    for (const auto& [hash, def] : ByHash())
+        if (role == def->role) return def;
+    return nullptr;
+}
+
+namespace host {
+
+void NativeInit(uint64_t hash) {
+    if (pending.open) ReportError("nativeInit(" + HashText(hash) + ") while the call " + HashText(pending.hash) + " was still open");
+    pending.open = true;
+    pending.hash = hash;
+    pending.slots.clear();
+}
+
+void NativePush64(uint64_t value) {
+    if (!pending.open) ReportError("nativePush64 without nativeInit");
+    pending.slots.push_back(value);
+}
+
+uint64_t* NativeCall() {
+    std::memset(resultSlots, 0, sizeof resultSlots);
+    if (!pending.open) {
+        ReportError("nativeCall without nativeInit");
+        return resultSlots;
+    }
+    pending.open = false;
+    Call call;
+    call.frame = FrameNumber();
+    call.hash = pending.hash;
+    call.raw = pending.slots;
+    const NativeDef* def = FindNative(pending.hash);
+    if (def == nullptr) {
+        call.role = "unknown " + HashText(pending.hash);
+        ReportError("the game has no function " + HashText(pending.hash) + " (" + std::to_string(call.raw.size()) +
+                    " arguments)");
+        MutableLog().Add(std::move(call));
+        return resultSlots;
+    }
+    call.role = def->role;
+    const bool decoded = Decode(*def, call);
+    MutableLog().Add(call);
+    if (!decoded) return resultSlots;
+    if (def->handler == nullptr) {
+        ReportError(std::string(def->role) + " is not modelled by the simulated game yet");
+        return resultSlots;
+    }
+    def->handler(sim::NativeCall{MutableLog().All().back(), resultSlots});
+    return resultSlots;
+}
+
+void ResetNatives() {
+    pending = Pending{};
+    std::memset(resultSlots, 0, sizeof resultSlots);
+}
+
+}  // namespace host
+
+}  // namespace sim

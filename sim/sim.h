@@ -1,0 +1,72 @@
+// The simulated game: the host library (script fiber, frames, keyboard
+// callback), the game functions the script calls, and a small model of the
+// world those functions act on. Tests, the demo and the Windows runner drive
+// it through this header; the product never includes it.
+//
+// The model is the game as the product relies on it and no more. Each piece
+// is documented where it is declared (sim/world.h).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "sim/call_log.h"
+#include "sim/world.h"
+
+namespace sim {
+
+// ---- lifecycle -------------------------------------------------------------
+// A fresh game: empty world, empty log, clock at its start value. Stops a
+// running script first.
+void Reset();
+
+// ---- frames ----------------------------------------------------------------
+constexpr uint64_t kClockStartMs = 10'000'000;  // the machine has been up a while
+constexpr uint64_t kDefaultFrameMs = 16;
+
+// One frame: the script (if any) runs until it waits, then the world advances
+// by one frame and one clock step.
+void RunFrame();
+void RunFrames(int count);
+// Runs frames until the predicate holds (checked before each frame) or the
+// limit is spent; false when the limit ran out.
+bool RunUntil(const std::function<bool()>& condition, int frameLimit);
+int FrameNumber();
+uint64_t ClockMs();
+void SetFrameStepMs(uint64_t stepMs);
+// Frames the script has waited so far (calls of scriptWait).
+int ScriptWaitCount();
+
+// ---- host ------------------------------------------------------------------
+bool ScriptRegistered();
+bool ScriptRunning();            // its fiber has started and not been stopped
+bool KeyboardHandlerRegistered();
+void* RegisteredModule();
+// Registrations and unregistrations in the order the script made them.
+const std::vector<std::string>& HostEvents();
+// How often the script read the asynchronous key state.
+int AsyncKeyReads();
+
+// ---- keyboard and controls ---------------------------------------------------
+// Delivers a keyboard message to the registered callback and updates the key's
+// asynchronous state (down until its up message).
+void SendKey(uint32_t key, bool up);
+void HoldKey(uint32_t key);      // a down message now
+void ReleaseKey(uint32_t key);   // an up message now
+// Only the asynchronous key state, without a message (as a key pressed while
+// the game window did not deliver messages).
+void SetAsyncKey(int virtualKey, bool down);
+void SetControlPressed(int group, int control, bool pressed);
+
+// ---- call log and errors -----------------------------------------------------
+const CallLog& Log();
+CallLog& MutableLog();
+// Loud failures of the script against the game: unknown hashes, malformed
+// arguments, calls the model does not cover. A test ends by checking it is empty.
+const std::vector<std::string>& Errors();
+void ClearErrors();
+void ReportError(const std::string& message);
+
+}  // namespace sim

@@ -1,0 +1,180 @@
+#include "sim/world.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace sim {
+
+namespace world {
+
+State& Get() {
+    static State state;
+    return state;
+}
+
+void Reset() {
+    State& s = Get();
+    s = State{};
+    Entity& player = CreateEntity(EntityKind::Ped, Joaat("player_zero"), Vec3{0.0f, 0.0f, 0.0f}, 0.0f, "player");
+    s.playerPed = player.handle;
+    s.playerModel = player.model;
+}
+
+void StartFade(bool towardsBlack, uint64_t durationMs) {
+    State& s = Get();
+    s.fade.fromBlackness = ScreenBlackness();
+    s.fade.towardsBlack = towardsBlack;
+    s.fade.startMs = ClockMs();
+    s.fade.durationMs = durationMs;
+}
+
+}  // namespace world
+
+float Distance(const Vec3& a, const Vec3& b) {
+    const double dx = static_cast<double>(a.x) - b.x;
+    const double dy = static_cast<double>(a.y) - b.y;
+    const double dz = static_cast<double>(a.z) - b.z;
+    return static_cast<float>(std::sqrt(dx * dx + dy * dy + dz * dz));
+}
+
+uint32_t Joaat(const std::string& name) {
+    uint32_t hash = 0;
+    for (char c : name) {
+        hash += static_cast<uint8_t>(std::tolower(static_cast<unsigned char>(c)));
+        hash += hash << 10;
+        hash ^= hash >> 6;
+    }
+    hash += hash << 3;
+    hash ^= hash >> 11;
+    hash += hash << 15;
+    return hash;
+}
+
+Entity* FindEntity(int32_t handle) {
+    auto& entities = world::Get().entities;
+    auto it = entities.find(handle);
+    return it == entities.end() ? nullptr : &it->second;
+}
+
+bool EntityExists(int32_t handle) {
+    const Entity* e = FindEntity(handle);
+    return e != nullptr && e->exists;
+}
+
+Entity& CreateEntity(EntityKind kind, uint32_t model, const Vec3& position, float heading, const std::string& role) {
+    world::State& s = world::Get();
+    Entity e;
+    e.handle = s.nextHandle++;
+    e.kind = kind;
+    e.model = model;
+    e.position = position;
+    e.heading = heading;
+    e.frameCreated = FrameNumber();
+    e.createdBy = role;
+    return s.entities[e.handle] = e;
+}
+
+void DeleteEntity(int32_t handle) {
+    Entity* e = FindEntity(handle);
+    if (e != nullptr) e->exists = false;
+}
+
+namespace {
+
+constexpr double kDegreesToRadians = 3.14159265358979323846 / 180.0;
+
+// Depth guard: an attachment cycle would otherwise recurse for ever.
+constexpr int kMaxAttachmentDepth = 16;
+
+void Resolve(int32_t handle, int depth, Vec3& position, float& heading) {
+    const Entity* e = FindEntity(handle);
+    if (e == nullptr) return;
+    if (e->attachment.parent == 0 || depth >= kMaxAttachmentDepth || !EntityExists(e->attachment.parent)) {
+        position = e->position;
+        heading = e->heading;
+        return;
+    }
+    Vec3 parentPosition;
+    float parentHeading = 0.0f;
+    Resolve(e->attachment.parent, depth + 1, parentPosition, parentHeading);
+    const double angle = parentHeading * kDegreesToRadians;
+    const double c = std::cos(angle), s = std::sin(angle);
+    const Vec3& o = e->attachment.offset;
+    position.x = static_cast<float>(parentPosition.x + o.x * c - o.y * s);
+    position.y = static_cast<float>(parentPosition.y + o.x * s + o.y * c);
+    position.z = parentPosition.z + o.z;
+    heading = std::fmod(parentHeading + e->attachment.rotation.z, 360.0f);
+    if (heading < 0.0f) heading += 360.0f;
+}
+
+}  // namespace
+
+Vec3 WorldPosition(int32_t handle) {
+    Vec3 position;
+    float heading = 0.0f;
+    Resolve(handle, 0, position, heading);
+    return position;
+}
+
+float WorldHeading(int32_t handle) {
+    Vec3 position;
+    float heading = 0.0f;
+    Resolve(handle, 0, position, heading);
+    return heading;
+}
+
+std::vector<const Entity*> LiveEntities() {
+    std::vector<const Entity*> live;
+    for (const auto& [handle, e] : world::Get().entities)
+        if (e.exists && handle != world::Get().playerPed) live.push_back(&e);
+    return live;
+}
+
+std::vector<const Entity*> LiveEntitiesOfModel(uint32_t model) {
+    std::vector<const Entity*> live;
+    for (const Entity* e : LiveEntities())
+        if (e->model == model) live.push_back(e);
+    return live;
+}
+
+int32_t PlayerPed() { return world::Get().playerPed; }
+
+void SetPlayerPosition(const Vec3& position) {
+    Entity* player = FindEntity(PlayerPed());
+    if (player != nullptr) player->position = position;
+}
+
+Vec3 PlayerPosition() { return WorldPosition(PlayerPed()); }
+
+void SetPlayerModel(uint32_t model) {
+    world::Get().playerModel = model;
+    Entity* player = FindEntity(PlayerPed());
+    if (player != nullptr) player->model = model;
+}
+
+float ScreenBlackness() {
+    const world::Fade& f = world::Get().fade;
+    const float target = f.towardsBlack ? 1.0f : 0.0f;
+    if (f.durationMs == 0) return target;
+    const uint64_t now = ClockMs();
+    const uint64_t elapsed = now > f.startMs ? now - f.startMs : 0;
+    if (elapsed >= f.durationMs) return target;
+    const float t = static_cast<float>(elapsed) / static_cast<float>(f.durationMs);
+    return f.fromBlackness + (target - f.fromBlackness) * t;
+}
+
+bool ScreenFadedOut() { return ScreenBlackness() >= 1.0f; }
+bool ScreenFadingOrFadedOut() { return world::Get().fade.towardsBlack; }
+
+int32_t ScreenWidth() { return world::Get().screenWidth; }
+int32_t ScreenHeight() { return world::Get().screenHeight; }
+void SetScreenResolution(int32_t width, int32_t height) {
+    world::Get().screenWidth = width;
+    world::Get().screenHeight = height;
+}
+
+bool ControlPressed(int group, int control) { return world::Get().controlsPressed.count({group, control}) != 0; }
+bool AsyncKeyDown(int virtualKey) { return world::Get().asyncKeysDown.count(virtualKey) != 0; }
+
+}  // namespace sim

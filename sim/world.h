@@ -1,0 +1,123 @@
+// The world model: what the game functions act on. Small and explicit: each
+// field is something the script creates, moves or asks about.
+//
+// Index: value types | entities | player | screen fades | input | clock
+//
+// Domain models that later grow (drawing, blips, render targets...) live in
+// headers of their own beside this one and are reset by sim::Reset().
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace sim {
+
+// ---- value types -------------------------------------------------------------
+struct Vec3 {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+};
+float Distance(const Vec3& a, const Vec3& b);
+
+// The game's name hash (Jenkins one-at-a-time over the lower-cased name), as
+// GetHashKey answers it.
+uint32_t Joaat(const std::string& name);
+
+// ---- entities ------------------------------------------------------------------
+enum class EntityKind { Object, Ped, Vehicle };
+
+struct Attachment {
+    int32_t parent = 0;  // 0: not attached
+    int32_t bone = 0;
+    Vec3 offset;         // metres in the parent's frame
+    Vec3 rotation;       // degrees; rotation.z adds to the parent's heading
+    bool p9 = false, p10 = false, p11 = false, isPed = false, fixedRotation = false;
+    int32_t vertexIndex = 0;
+};
+
+struct Entity {
+    int32_t handle = 0;
+    EntityKind kind = EntityKind::Object;
+    uint32_t model = 0;
+    bool exists = true;      // false once deleted; the handle is never reused
+    Vec3 position;           // own position when not attached
+    float heading = 0.0f;    // own heading when not attached
+    Attachment attachment;
+    bool visible = true;
+    bool dynamic = false;
+    bool frozen = false;
+    int32_t tint = -1;       // -1: never tinted
+    int frameCreated = 0;
+    std::string createdBy;   // the role that made it
+};
+
+// World position and heading, following attachments: an attached entity
+// stands at its parent's position plus the offset turned by the parent's
+// heading, and faces the parent's heading plus its rotation about z.
+Vec3 WorldPosition(int32_t handle);
+float WorldHeading(int32_t handle);
+
+Entity* FindEntity(int32_t handle);     // any entity ever made, or null
+bool EntityExists(int32_t handle);      // made and not deleted
+Entity& CreateEntity(EntityKind kind, uint32_t model, const Vec3& position, float heading, const std::string& role);
+void DeleteEntity(int32_t handle);
+std::vector<const Entity*> LiveEntities();  // the player's ped excluded
+std::vector<const Entity*> LiveEntitiesOfModel(uint32_t model);
+
+// ---- player ------------------------------------------------------------------
+int32_t PlayerPed();
+void SetPlayerPosition(const Vec3& position);
+Vec3 PlayerPosition();
+void SetPlayerModel(uint32_t model);  // default: Joaat("player_zero")
+
+// ---- screen fades --------------------------------------------------------------
+// A fade runs over its duration in simulated time; the screen counts as faded
+// out only once a fade-out has fully completed.
+bool ScreenFadedOut();
+bool ScreenFadingOrFadedOut();
+// 0 fully visible .. 1 black, at the current clock.
+float ScreenBlackness();
+
+// ---- screen ------------------------------------------------------------------------
+int32_t ScreenWidth();   // 1920 by default
+int32_t ScreenHeight();  // 1080 by default
+void SetScreenResolution(int32_t width, int32_t height);
+
+// ---- input -----------------------------------------------------------------------
+bool ControlPressed(int group, int control);
+bool AsyncKeyDown(int virtualKey);
+
+// ---- clock (sim/host.cpp) ----------------------------------------------------------
+uint64_t ClockMs();
+int FrameNumber();
+
+namespace world {
+// Internal to the sim: the state behind the functions above.
+struct Fade {
+    bool towardsBlack = false;
+    uint64_t startMs = 0;
+    uint64_t durationMs = 0;
+    float fromBlackness = 0.0f;
+};
+
+struct State {
+    std::map<int32_t, Entity> entities;
+    int32_t nextHandle = 1000;
+    int32_t playerPed = 0;
+    uint32_t playerModel = 0;
+    Fade fade;
+    std::set<std::pair<int, int>> controlsPressed;
+    std::set<int> asyncKeysDown;
+    int32_t screenWidth = 1920;
+    int32_t screenHeight = 1080;
+};
+State& Get();
+void Reset();
+void StartFade(bool towardsBlack, uint64_t durationMs);
+}  // namespace world
+
+}  // namespace sim

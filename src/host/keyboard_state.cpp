@@ -1,0 +1,40 @@
+// The key state table. The callback may run outside the script fiber, so each
+// field is atomic; a reader may still see the two fields of a slot from two
+// different messages, which affects at most the one test being made.
+#include "host/keyboard_state.h"
+
+#include <atomic>
+
+#include "host/game_calls.h"
+#include "host/platform.h"
+
+namespace {
+
+struct KeySlot {
+    std::atomic<uint64_t> messageTime{0};
+    std::atomic<int32_t> released{0};
+};
+
+KeySlot keyStateTable[kKeySlotCount];
+
+constexpr int kContextKey = 0x45;  // E
+
+}  // namespace
+
+void OnKeyboardMessage(uint32_t key, uint16_t, uint8_t, int32_t, int32_t, int32_t, int32_t isUpNow) {
+    if (key >= static_cast<uint32_t>(kKeySlotCount)) return;
+    keyStateTable[key].messageTime.store(GetTickCount64(), std::memory_order_relaxed);
+    keyStateTable[key].released.store(isUpNow, std::memory_order_relaxed);
+}
+
+bool IsKeyDown(uint32_t key) {
+    if (key >= static_cast<uint32_t>(kKeySlotCount)) return false;
+    const KeySlot& slot = keyStateTable[key];
+    return GetTickCount64() < slot.messageTime.load(std::memory_order_relaxed) + kKeyHoldLimitMs &&
+           slot.released.load(std::memory_order_relaxed) == 0;
+}
+
+bool IsContextKeyPressed() {
+    if (IsControlPressed(2, 74)) return true;
+    return (static_cast<uint16_t>(GetAsyncKeyState(kContextKey)) & 0x8000u) != 0;
+}

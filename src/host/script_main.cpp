@@ -1,0 +1,34 @@
+// Start-up order matters: the online map sections must be loaded before
+// anything touches the world, and the record (with its anchorage) before the
+// first pass decides the branch.
+#include "host/script_main.h"
+
+#include "host/game_calls.h"
+#include "menu/menu_rows.h"
+#include "ownership/yacht_blip.h"
+#include "persistence/settings.h"
+#include "persistence/yacht_record.h"
+
+void ScriptStartUp() {
+    LoadOnlineMaps();
+    LoadPriceSetting();
+    ResetMenuRows();
+    LoadYachtRecord();
+}
+
+void MainLoopPass() {
+    if (yachtRecord.owned != 1) {
+        if (yachtBlipShown) {
+            RemoveBlip(&yachtBlip);
+            yachtBlipShown = false;
+        }
+    }
+}
+
+void ScriptMain() {
+    ScriptStartUp();
+    for (;;) {
+        MainLoopPass();
+        scriptWait(0);
+    }
+}

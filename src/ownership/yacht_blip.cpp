@@ -1,0 +1,4 @@
+#include "ownership/yacht_blip.h"
+
+Blip yachtBlip = 0;
+bool yachtBlipShown = false;

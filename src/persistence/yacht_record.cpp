@@ -1,0 +1,96 @@
+// The yacht record and its save file: owns `yachtRecord`, reads it from
+// "Brinecrest/Brinecrest.sav" and writes it back, all 29 keys at once.
+#include "persistence/yacht_record.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "data/anchorages.h"
+#include "persistence/ini_file.h"
+
+YachtRecord yachtRecord;
+
+namespace {
+
+constexpr const char* kDefaultYachtName = "Yacht Name";
+
+// The save file's keys in file order. The one text field, the name, has no
+// integer field.
+struct SaveKey {
+    const char* section;
+    const char* key;
+    int32_t YachtRecord::*field;  // nullptr: yachtName
+    int32_t defaultValue;
+};
+
+constexpr SaveKey kSaveKeys[] = {
+    // section, key, field, default
+    {"misc", "M1", &YachtRecord::owned, 0},
+    {"misc", "M2", &YachtRecord::amountPaid, 0},
+    {"yachtdata", "YD1", &YachtRecord::model, 0},
+    {"yachtdata", "YD2", &YachtRecord::fittings, 0},
+    {"yachtdata", "YD3", &YachtRecord::lighting, 3},
+    {"yachtdata", "YD4", &YachtRecord::color, 0},
+    {"yachtdata", "YD5", &YachtRecord::country, 1},
+    {"yachtdata", "YD6", nullptr, 0},
+    {"yachtdata", "YD7", &YachtRecord::anchorage, 12},
+    {"vehicledata", "VD1", &YachtRecord::chopper1, 0},
+    {"vehicledata", "VD2", &YachtRecord::chopper2, 0},
+    {"vehicledata", "VD3", &YachtRecord::boat1, 0},
+    {"vehicledata", "VD4", &YachtRecord::boat2, 0},
+    {"vehicledata", "VD5", &YachtRecord::seashark1, 0},
+    {"vehicledata", "VD6", &YachtRecord::seashark2, 0},
+    {"vehicledata", "VD7", &YachtRecord::seashark3, 0},
+    {"vehicledata", "VD8", &YachtRecord::seashark4, 0},
+    {"pricedata", "PD1", &YachtRecord::priceModel, 0},
+    {"pricedata", "PD2", &YachtRecord::priceFittings, 0},
+    {"pricedata", "PD3", &YachtRecord::priceLighting, 0},
+    {"pricedata", "PD4", &YachtRecord::priceColor, 0},
+    {"pricedata", "PD5", &YachtRecord::priceChopper1, 0},
+    {"pricedata", "PD6", &YachtRecord::priceChopper2, 0},
+    {"pricedata", "PD7", &YachtRecord::priceBoat1, 0},
+    {"pricedata", "PD8", &YachtRecord::priceBoat2, 0},
+    {"pricedata", "PD9", &YachtRecord::priceSeashark1, 0},
+    {"pricedata", "PD10", &YachtRecord::priceSeashark2, 0},
+    {"pricedata", "PD11", &YachtRecord::priceSeashark3, 0},
+    {"pricedata", "PD12", &YachtRecord::priceSeashark4, 0},
+};
+static_assert(sizeof kSaveKeys / sizeof kSaveKeys[0] == 29, "the record has 29 fields");
+
+}  // namespace
+
+void LoadYachtRecord() {
+    IniDocument file;
+    IniLoad(kSaveFilePath, file);
+    for (const SaveKey& row : kSaveKeys) {
+        if (row.field) {
+            yachtRecord.*row.field = IniGetInt(file, row.section, row.key, row.defaultValue);
+        } else {
+            char name[kYachtNameCapacity] = {};
+            IniGetString(file, row.section, row.key, kDefaultYachtName, name, sizeof name);
+            std::memcpy(yachtRecord.yachtName, name, sizeof name);
+        }
+    }
+    ApplyAnchorage(yachtRecord.anchorage);
+}
+
+void SaveYachtRecord() {
+    // Keys of the old file are replaced in place and everything else it holds
+    // is kept; the file is then replaced in one step, so a failed write leaves
+    // the previous save whole.
+    IniDocument file;
+    IniLoad(kSaveFilePath, file);
+    for (const SaveKey& row : kSaveKeys) {
+        char text[kYachtNameCapacity];
+        if (row.field) {
+            std::snprintf(text, sizeof text, "%d", yachtRecord.*row.field);
+        } else {
+            // Bounded, so a name that fills the whole array is not read past its end.
+            const size_t length = strnlen(yachtRecord.yachtName, sizeof text - 1);
+            std::memcpy(text, yachtRecord.yachtName, length);
+            text[length] = '\0';
+        }
+        IniSet(file, row.section, row.key, text);
+    }
+    IniSave(file, kSaveFilePath);
+}

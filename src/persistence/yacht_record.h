@@ -1,0 +1,55 @@
+// The yacht record: everything remembered about the player's yacht between
+// runs of the game, and the two operations that move it to and from the save
+// file "Brinecrest/Brinecrest.sav". Menus edit the record in memory only; the
+// purchase, the sale and a relocation save it, and reloading it drops any
+// change that was not paid for.
+#pragma once
+
+#include <cstdint>
+
+constexpr int kYachtNameCapacity = 255;  // at most 254 characters come back from the file
+
+struct YachtRecord {
+    // [misc]
+    int32_t owned = 0;        // M1: exactly 1 means owned
+    int32_t amountPaid = 0;   // M2: sum of the twelve prices at the last payment
+    // [yachtdata]
+    int32_t model = 0;        // YD1: 0 ORION, 1 PISCES, 2 AQUARIUS
+    int32_t fittings = 0;     // YD2: 0 Chrome, 1 Gold
+    int32_t lighting = 3;     // YD3: 0..7
+    int32_t color = 0;        // YD4: 0..15
+    int32_t country = 1;      // YD5: 0..45
+    char yachtName[kYachtNameCapacity] = "Yacht Name";  // YD6
+    int32_t anchorage = 12;   // YD7: 1..36
+    // [vehicledata]: model hashes (0 = none), jet-skis 1 = present
+    int32_t chopper1 = 0;     // VD1
+    int32_t chopper2 = 0;     // VD2
+    int32_t boat1 = 0;        // VD3
+    int32_t boat2 = 0;        // VD4
+    int32_t seashark1 = 0;    // VD5
+    int32_t seashark2 = 0;    // VD6
+    int32_t seashark3 = 0;    // VD7
+    int32_t seashark4 = 0;    // VD8
+    // [pricedata]
+    int32_t priceModel = 0;       // PD1
+    int32_t priceFittings = 0;    // PD2
+    int32_t priceLighting = 0;    // PD3
+    int32_t priceColor = 0;       // PD4
+    int32_t priceChopper1 = 0;    // PD5
+    int32_t priceChopper2 = 0;    // PD6
+    int32_t priceBoat1 = 0;       // PD7
+    int32_t priceBoat2 = 0;       // PD8
+    int32_t priceSeashark1 = 0;   // PD9
+    int32_t priceSeashark2 = 0;   // PD10
+    int32_t priceSeashark3 = 0;   // PD11
+    int32_t priceSeashark4 = 0;   // PD12
+};
+
+extern YachtRecord yachtRecord;  // the one record; starts at the load defaults
+
+// Relative to the game's current directory.
+constexpr const char* kSaveFolder = "Brinecrest";
+constexpr const char* kSaveFilePath = "Brinecrest/Brinecrest.sav";
+
+void LoadYachtRecord();  // every field from the file (defaults when missing), then ApplyAnchorage
+void SaveYachtRecord();  // all 29 keys, every time

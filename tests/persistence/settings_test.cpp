@@ -1,0 +1,119 @@
+// The price setting read from "Brinecrest/Brinecrest.ini" and the prices it
+// gives.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "persistence/settings.h"
+#include "temp_folder.h"
+
+namespace {
+
+// The largest base price of each of the twelve priced choices.
+constexpr int32_t kLargestBasePrices[] = {8000000, 750000,  600000,  650000, 5150000, 5150000,
+                                          1750000, 1750000, 17000,   17000,  17000,   17000};
+
+int64_t TotalOfLargestPrices() {
+    int64_t total = 0;
+    for (int32_t base : kLargestBasePrices) total += PriceFor(base);
+    return total;
+}
+
+}  // namespace
+
+using PriceSetting = TempFolderTest;
+
+TEST_F(PriceSetting, StartsAt10) { EXPECT_EQ(priceMultiplier, 10); }
+
+TEST_F(PriceSetting, NoSettingsFileGives10) {
+    priceMultiplier = 55;
+    LoadPriceSetting();
+    EXPECT_EQ(priceMultiplier, 10);
+    EXPECT_EQ(PriceFor(6000000), 600000);
+}
+
+struct SettingCase {
+    std::string file;
+    int32_t expected;
+};
+
+TEST_F(PriceSetting, ReadsPricemultRaisedTo10AndCapped) {
+    const SettingCase cases[] = {
+        {"[General]\n", 10},
+        {"[Other]\npricemult=50\n", 10},
+        {"[General]\npricemult=9\n", 10},
+        {"[General]\npricemult=10\n", 10},
+        {"[General]\npricemult=11\n", 11},
+        {"[General]\npricemult=-5\n", 10},
+        {"[General]\npricemult=-2147483648\n", 10},
+        {"[General]\npricemult=100\n", 100},
+        {"[general]\r\n  PriceMult = 268\r\n", 268},
+        {"[General]\npricemult=8997\n", 8997},
+        {"[General]\npricemult=8998\n", 8997},
+        {"[General]\npricemult=2147483647\n", 8997},
+        {"[General]\npricemult=99999999999\n", 8997},
+        {"[General]\npricemult=lots\n", 10},
+        {"[General]\npricemult=150%\n", 150},
+        {"[General]\npricemult=\n", 10},
+        {std::string("\xff\xfe\0garbage\n[General\n", 20), 10},
+    };
+    for (const SettingCase& c : cases) {
+        WriteFile(kSettingsFilePath, c.file);
+        priceMultiplier = 55;
+        LoadPriceSetting();
+        EXPECT_EQ(priceMultiplier, c.expected) << c.file;
+    }
+}
+
+// The shipped settings file charges the base prices.
+TEST_F(PriceSetting, ShippedFileGives100) {
+    const std::string thisFile = __FILE__;
+    const size_t tests = thisFile.rfind("/tests/persistence/");
+    if (tests == std::string::npos) GTEST_SKIP() << "source tree not known";
+    const std::string shipped = ReadFile(thisFile.substr(0, tests) + "/dist/Brinecrest/Brinecrest.ini");
+    ASSERT_FALSE(shipped.empty());
+    WriteFile(kSettingsFilePath, shipped);
+    LoadPriceSetting();
+    EXPECT_EQ(priceMultiplier, 100);
+}
+
+struct PriceCase {
+    int32_t multiplier;
+    int32_t base;
+    int32_t expected;
+};
+
+TEST(PriceFor, MultiplierPercentOfTheBasePrice) {
+    const PriceCase cases[] = {
+        {10, 6000000, 600000},   {100, 6000000, 6000000}, {15, 17000, 2550},
+        {11, 17000, 1870},       {268, 8000000, 21440000}, {269, 8000000, 21520000},
+        {300, 8000000, 24000000}, {kMaxPriceMultiplier, 8000000, 719760000},
+    };
+    for (const PriceCase& c : cases) {
+        priceMultiplier = c.multiplier;
+        EXPECT_EQ(PriceFor(c.base), c.expected) << c.multiplier << " x " << c.base;
+    }
+}
+
+// Wherever the 32-bit product of the plain formula fits, the price is the same.
+TEST(PriceFor, MatchesThe32BitFormulaWhereverItFits) {
+    for (int32_t multiplier = 10; multiplier <= 268; ++multiplier) {
+        priceMultiplier = multiplier;
+        for (int32_t base : kLargestBasePrices) {
+            ASSERT_EQ(PriceFor(base), multiplier * base / 100) << multiplier << " x " << base;
+        }
+    }
+}
+
+// The cap is the last multiplier at which a fully equipped yacht's total fits.
+TEST(PriceFor, CapKeepsTheTotalOfTheLargestPricesIn32Bits) {
+    int64_t sum = 0;
+    for (int32_t base : kLargestBasePrices) sum += base;
+    EXPECT_EQ(sum, kLargestPricesSum);
+
+    priceMultiplier = kMaxPriceMultiplier;
+    EXPECT_LE(TotalOfLargestPrices(), INT32_MAX);
+    priceMultiplier = kMaxPriceMultiplier + 1;
+    EXPECT_GT(TotalOfLargestPrices(), INT32_MAX);
+}

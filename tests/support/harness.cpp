@@ -1,0 +1,102 @@
+#include "tests/support/harness.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "host/entry_point.h"
+
+namespace harness {
+
+namespace {
+
+int fakeModule;  // its address stands in for the DLL's module handle
+bool scriptLoaded = false;
+
+int scriptTestsStarted = 0;
+
+}  // namespace
+
+void ScriptTest::SetUp() {
+    // The product's script globals live for the process, as they do for one
+    // load of the DLL: one script test per process (ctest runs each alone).
+    ++scriptTestsStarted;
+    ASSERT_EQ(scriptTestsStarted, 1) << "run script tests one per process (ctest does, or use --gtest_filter)";
+    sim::Reset();
+    char pattern[] = "/tmp/brinecrest-test-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    ASSERT_NE(made, nullptr);
+    folder = made;
+    ASSERT_EQ(chdir(folder.c_str()), 0);
+}
+
+void ScriptTest::TearDown() {
+    UnloadScript();
+    sim::Reset();
+    for (const std::string& error : sim::Errors()) ADD_FAILURE() << "the game saw: " << error;
+    if (!folder.empty()) {
+        std::string command = "rm -rf '" + folder + "'";
+        if (std::system(command.c_str()) != 0) ADD_FAILURE() << "could not remove " << folder;
+    }
+}
+
+void ScriptTest::LoadScript() {
+    EXPECT_EQ(DllMain(&fakeModule, kProcessAttach, nullptr), 1);
+    scriptLoaded = true;
+}
+
+void ScriptTest::UnloadScript() {
+    if (!scriptLoaded) return;
+    scriptLoaded = false;
+    const std::vector<std::string> before = sim::Errors();
+    EXPECT_EQ(DllMain(&fakeModule, kProcessDetach, nullptr), 1);
+    for (const std::string& error : sim::Errors()) ADD_FAILURE() << "the game saw: " << error;
+    sim::ClearErrors();
+}
+
+bool ScriptTest::RunUntil(const std::function<bool()>& condition, int frameLimit, const std::string& what) {
+    if (sim::RunUntil(condition, frameLimit)) return true;
+    ADD_FAILURE() << "after " << frameLimit << " frames still waiting for " << what << "; the last calls were:\n"
+                  << sim::Log().Tail(12);
+    return false;
+}
+
+void ScriptTest::WriteFile(const std::string& path, const std::string& text) {
+    const size_t slash = path.rfind('/');
+    if (slash != std::string::npos) mkdir(path.substr(0, slash).c_str(), 0755);
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+std::string ScriptTest::ReadFile(const std::string& path) const {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+bool ScriptTest::FileExists(const std::string& path) const {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0;
+}
+
+void WalkPlayerTo(const sim::Vec3& target, float metresPerFrame) {
+    for (;;) {
+        const sim::Vec3 at = sim::PlayerPosition();
+        const float left = sim::Distance(at, target);
+        if (left <= metresPerFrame) {
+            sim::SetPlayerPosition(target);
+            sim::RunFrame();
+            return;
+        }
+        const float t = metresPerFrame / left;
+        sim::SetPlayerPosition(sim::Vec3{at.x + (target.x - at.x) * t, at.y + (target.y - at.y) * t,
+                                         at.z + (target.z - at.z) * t});
+        sim::RunFrame();
+    }
+}
+
+}  // namespace harness

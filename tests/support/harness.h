@@ -1,0 +1,42 @@
+// The test bed: a fresh simulated game per test, the script loaded as the
+// game's loader would load the DLL, a fresh working folder for the save and
+// settings files, and a closing check that nothing stray happened.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "sim/natives/random.h"
+#include "sim/screen.h"
+#include "sim/sim.h"
+
+namespace harness {
+
+class ScriptTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // DllMain(attach) / DllMain(detach), as the game's loader calls them.
+    void LoadScript();
+    void UnloadScript();
+
+    void RunFrames(int count) { sim::RunFrames(count); }
+    // Fails the test, printing where the script was, when the limit runs out.
+    bool RunUntil(const std::function<bool()>& condition, int frameLimit, const std::string& what);
+
+    // Files relative to the test's own working folder (the game's folder).
+    void WriteFile(const std::string& path, const std::string& text);
+    std::string ReadFile(const std::string& path) const;
+    bool FileExists(const std::string& path) const;
+
+    std::string folder;
+};
+
+// Walks the player in a straight line at the given speed, one step a frame,
+// until they reach the point (the script runs every frame meanwhile).
+void WalkPlayerTo(const sim::Vec3& target, float metresPerFrame);
+
+}  // namespace harness
