@@ -1,5 +1,6 @@
 // The world's domain models, reset together with the world and advanced once
 // per frame after the script has run. A new domain adds its two lines here.
+#include "sim/entities.h"
 #include "sim/host_internal.h"
 #include "sim/natives/random.h"
 #include "sim/screen.h"
@@ -8,9 +9,13 @@ namespace sim {
 
 void ResetDomains() {
     random::Reset();
+    entities::Reset();
     screen::Reset();
 }
 
-void AdvanceDomains() { screen::Advance(); }
+void AdvanceDomains() {
+    entities::Advance();
+    screen::Advance();
+}
 
 }  // namespace sim

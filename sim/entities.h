@@ -1,0 +1,67 @@
+// The entity domain beyond existence and position (world.h): models and
+// animation dictionaries that load some frames after they are requested, the
+// script's claims on them, and what the script set on each entity (tasks,
+// clothing, colours, anchoring...). Queried by tests through these functions.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace sim {
+
+// ---- models ------------------------------------------------------------------
+// A requested model loads after this many frames (default 2); a model the
+// game does not have never loads.
+void SetModelLoadFrames(int frames);
+void SetModelMissing(uint32_t model);
+bool ModelLoaded(uint32_t model);
+// Models the script has requested and not yet released.
+std::set<uint32_t> ClaimedModels();
+
+// ---- animation dictionaries ----------------------------------------------------
+void SetAnimDictLoadFrames(int frames);
+bool AnimDictLoaded(const std::string& dictionary);
+std::set<std::string> ClaimedAnimDicts();
+
+// ---- what the script set on entities -----------------------------------------------
+struct PlayedAnim {
+    std::string dictionary;
+    std::string clip;
+    int32_t flag = 0;
+    int frameStarted = 0;
+};
+
+struct EntityDetails {
+    std::vector<PlayedAnim> anims;                 // every TaskPlayAnim, in order
+    std::map<int, std::pair<int, int>> components; // component -> (drawable, texture)
+    std::map<int, std::pair<int, int>> props;
+    std::vector<int> colours;                      // the six vehicle colour indices, -1 when unset
+    int32_t livery = -1;
+    bool anchored = false;
+    bool keepTask = false;
+    bool defaultClothing = false;
+    bool enemy = true;
+    bool blockingEvents = false;
+    bool canRagdollFromImpact = true;
+    bool canBeTargetted = true;
+    bool canBeDamaged = true;
+    bool collision = true;
+    int32_t pedType = -1;
+    int visiblePartCalls = 0;                      // the object call made on visible parts
+};
+EntityDetails& Details(int32_t handle);
+const EntityDetails* FindDetails(int32_t handle);
+
+// The ped the player sits in, 0 for none.
+void SetPlayerVehicle(int32_t vehicle);
+int32_t PlayerVehicle();
+
+namespace entities {
+void Reset();
+void Advance();
+}  // namespace entities
+
+}  // namespace sim

@@ -1,0 +1,8 @@
+#include "world/world_state.h"
+
+bool yachtSpawned = false;
+int32_t calmQuad = -1;
+int32_t relocationTarget = 0;
+bool teardownRequested = false;
+bool piloting = false;
+bool dockingActive = false;

@@ -1,0 +1,6 @@
+// Removing the built yacht from the world and handing its map sections back.
+#pragma once
+
+// Never waits. Leaves yachtRoot (the map section's) and pilotHull alone, and
+// a vehicle the player sits in; does not touch yachtSpawned or the calm water.
+void DespawnYacht();

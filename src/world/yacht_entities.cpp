@@ -1,0 +1,13 @@
+#include "world/yacht_entities.h"
+
+YachtEntities yachtEntities;
+YachtPositions yachtPositions;
+
+bool seatFree[kJacuzziSeatCount + 1] = {true, true, true, true, true, true, true, true, true};
+const char* guestAnimDicts[kJacuzziSeatCount + 1] = {
+    "anim@amb@yacht@jacuzzi@seated@female@variation_01@", "anim@amb@yacht@jacuzzi@seated@female@variation_01@",
+    "anim@amb@yacht@jacuzzi@seated@female@variation_01@", "anim@amb@yacht@jacuzzi@seated@female@variation_01@",
+    "anim@amb@yacht@jacuzzi@seated@female@variation_01@", "anim@amb@yacht@jacuzzi@seated@female@variation_01@",
+    "anim@amb@yacht@jacuzzi@seated@female@variation_01@", "anim@amb@yacht@jacuzzi@seated@female@variation_01@",
+    "anim@amb@yacht@jacuzzi@seated@female@variation_01@"};
+bool guestAnimRestart = true;

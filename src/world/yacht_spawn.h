@@ -1,0 +1,23 @@
+// Building the yacht into the world at its anchorage, and the two procedures
+// every building step uses.
+#pragma once
+
+#include "host/game_types.h"
+
+// Precondition: the previous build was removed (or none exists). Spans
+// several frames; does not touch yachtSpawned or the calm water.
+void SpawnYacht();
+
+// Requests the model and waits frame by frame until it has loaded.
+void LoadModel(Hash model);
+
+struct PartPlacement {
+    int32_t bone;
+    float x, y, z;
+    float ry, rz;
+    bool p9, p10, p11;
+};
+// Creates an object of a loaded model at the anchorage, stores it in its slot
+// at once, attaches it to yachtRoot and sets it up; dynamic is false for the
+// moored build and true for the pilot build's visible parts.
+void AttachPart(Hash model, Object& slot, const PartPlacement& placement, bool visible, bool tinted, bool dynamic);

@@ -1,0 +1,260 @@
+// Cross-check of the product's INI reader and writer against the Windows
+// profile functions themselves (run under Wine or on Windows):
+//   (a) files written by WritePrivateProfileStringA read the same through
+//       IniGetInt / IniGetString as through GetPrivateProfileIntA / StringA;
+//   (b) files written by IniSet / IniSave read back through the profile
+//       functions with the values that were set;
+//   (c) odd hand-written files read identically by both.
+// Prints one line per failure and ends with "N passed, M failed"; the exit
+// code is non-zero when anything failed.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "persistence/ini_file.h"
+
+namespace {
+
+int passed = 0;
+int failed = 0;
+std::string folder;  // absolute, ends with a backslash
+std::vector<std::string> created;  // removed at the end, deepest first
+
+void Expect(bool ok, const std::string& what) {
+    if (ok) {
+        ++passed;
+    } else {
+        ++failed;
+        std::printf("FAIL %s\n", what.c_str());
+    }
+}
+
+std::string PathOf(const char* name) {
+    created.push_back(folder + name);
+    return created.back();
+}
+
+void WriteRaw(const std::string& path, const std::string& bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        Expect(false, "cannot write " + path);
+        return;
+    }
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+}
+
+// The profile functions cache files; this drops the cache so the next read
+// sees what is on disk now.
+void FlushProfileCache(const std::string& path) {
+    WritePrivateProfileStringA(nullptr, nullptr, nullptr, path.c_str());
+}
+
+IniDocument Load(const std::string& path) {
+    IniDocument doc;
+    IniLoad(path.c_str(), doc);
+    return doc;
+}
+
+std::string Show(const std::string& text) {
+    std::string shown;
+    for (unsigned char c : text) {
+        char hex[8];
+        if (c < 0x20 || c >= 0x7f || c == '\\') {
+            std::snprintf(hex, sizeof hex, "\\x%02x", c);
+            shown += hex;
+        } else {
+            shown += static_cast<char>(c);
+        }
+    }
+    return shown;
+}
+
+std::string Where(const std::string& what, const char* section, const char* key) {
+    return what + " [" + Show(section) + "] " + Show(key);
+}
+
+// Our read and the profile functions' read of one key must agree.
+void CompareInt(const std::string& what, const std::string& path, const IniDocument& doc,
+                const char* section, const char* key, int32_t defaultValue) {
+    const int32_t ours = IniGetInt(doc, section, key, defaultValue);
+    const int32_t theirs = static_cast<int32_t>(
+        GetPrivateProfileIntA(section, key, defaultValue, path.c_str()));
+    Expect(ours == theirs, Where(what, section, key) + " int: ours " + std::to_string(ours) +
+                               ", GetPrivateProfileIntA " + std::to_string(theirs));
+}
+
+void CompareString(const std::string& what, const std::string& path, const IniDocument& doc,
+                   const char* section, const char* key, const char* defaultValue,
+                   DWORD size = 255) {
+    std::string ours(size, '#');
+    std::string theirs(size, '#');
+    IniGetString(doc, section, key, defaultValue, &ours[0], size);
+    GetPrivateProfileStringA(section, key, defaultValue, &theirs[0], size, path.c_str());
+    ours.resize(std::strlen(ours.c_str()));
+    theirs.resize(std::strlen(theirs.c_str()));
+    Expect(ours == theirs, Where(what, section, key) + " string(" + std::to_string(size) +
+                               "): ours \"" + Show(ours) + "\", GetPrivateProfileStringA \"" +
+                               Show(theirs) + "\"");
+}
+
+void CompareBoth(const std::string& what, const std::string& path, const IniDocument& doc,
+                 const char* section, const char* key) {
+    CompareInt(what, path, doc, section, key, -77);
+    CompareString(what, path, doc, section, key, "dflt");
+}
+
+// ---- (a) written by WritePrivateProfileStringA ------------------------------
+
+void WindowsWritesWeRead() {
+    const std::string path = PathOf("windows_written.sav");
+    DeleteFileA(path.c_str());
+    const char* const entries[][3] = {
+        {"misc", "M1", "1"},
+        {"misc", "M2", "21440000"},
+        {"yachtdata", "YD6", "  Sea Breeze  of  Vespucci"},
+        {"yachtdata", "YD7", "36"},
+        {"VehicleData", "Vd1", "-1660661558"},
+        {"vehicledata", "VD3", "2147483647"},
+        {"vehicledata", "vd4", "-2147483648"},
+        {"pricedata", "PD1", "0"},
+        {"misc", "M1", "0"},  // rewritten in place
+    };
+    for (const auto& entry : entries) {
+        WritePrivateProfileStringA(entry[0], entry[1], entry[2], path.c_str());
+    }
+    FlushProfileCache(path);
+    const IniDocument doc = Load(path);
+    const char* const probes[][2] = {
+        {"misc", "M1"}, {"MISC", "m2"}, {"yachtdata", "YD6"}, {"YachtData", "yd7"},
+        {"vehicledata", "VD1"}, {"vehicledata", "VD3"}, {"VEHICLEDATA", "VD4"},
+        {"pricedata", "PD1"}, {"pricedata", "PD2"}, {"nosuch", "M1"},
+    };
+    for (const auto& probe : probes) CompareBoth("windows-written", path, doc, probe[0], probe[1]);
+    CompareString("windows-written", path, doc, "yachtdata", "YD6", "", 8);
+    Expect(IniGetInt(doc, "vehicledata", "VD1", 0) == static_cast<int32_t>(0x9D0450CAu),
+           "windows-written: VD1 is not 0x9D0450CA");
+}
+
+// ---- (b) written by IniSet / IniSave -----------------------------------------
+
+void WeWriteWindowsReads() {
+    const std::string path = PathOf("Brinecrest\\Brinecrest.sav");  // folder does not exist yet
+    const std::string original =
+        "; kept comment\r\n[misc]\r\n  M1 = 5  \r\n; inner comment\r\nM2=3\r\n\r\n"
+        "[Foreign]\r\nx = y\r\n";
+    IniDocument doc;
+    IniParse(original.data(), original.size(), doc);
+    IniSet(doc, "misc", "M1", "1");
+    IniSet(doc, "misc", "M2", "-1660661558");
+    IniSet(doc, "misc", "M3", "7");
+    IniSet(doc, "yachtdata", "YD6", "Wave  Dancer");
+    IniSet(doc, "yachtdata", "YD7", "12");
+    Expect(IniSave(doc, path.c_str()), "IniSave failed for " + path);
+    FlushProfileCache(path);
+
+    const struct {
+        const char* section;
+        const char* key;
+        const char* value;
+    } expected[] = {
+        {"misc", "M1", "1"},          {"misc", "M2", "-1660661558"}, {"misc", "M3", "7"},
+        {"yachtdata", "YD6", "Wave  Dancer"}, {"yachtdata", "YD7", "12"}, {"foreign", "x", "y"},
+    };
+    for (const auto& e : expected) {
+        char text[255] = {};
+        GetPrivateProfileStringA(e.section, e.key, "<missing>", text, sizeof text, path.c_str());
+        Expect(std::strcmp(text, e.value) == 0,
+               Where("our-written", e.section, e.key) + ": GetPrivateProfileStringA \"" +
+                   Show(text) + "\", set \"" + e.value + "\"");
+    }
+    Expect(static_cast<int32_t>(GetPrivateProfileIntA("misc", "M2", 0, path.c_str())) ==
+               static_cast<int32_t>(0x9D0450CAu),
+           "our-written: GetPrivateProfileIntA misc M2 is not 0x9D0450CA");
+
+    const IniDocument reread = Load(path);
+    for (const auto& e : expected) CompareBoth("our-written", path, reread, e.section, e.key);
+    Expect(GetFileAttributesA(PathOf("Brinecrest\\Brinecrest.sav.tmp").c_str()) ==
+               INVALID_FILE_ATTRIBUTES,
+           "our-written: temporary file left behind");
+
+    // A second save replaces the file that now exists.
+    IniDocument again = reread;
+    IniSet(again, "misc", "M1", "0");
+    Expect(IniSave(again, path.c_str()), "second IniSave failed");
+    FlushProfileCache(path);
+    Expect(GetPrivateProfileIntA("misc", "M1", 9, path.c_str()) == 0,
+           "our-written: second save not seen by GetPrivateProfileIntA");
+}
+
+// ---- (c) odd files -----------------------------------------------------------
+
+struct OddFile {
+    const char* what;
+    std::string bytes;
+};
+
+void OddFilesReadAlike() {
+    static const char kNulBytes[] = "[misc]\nM1=1\0junk\nM2\0x=2\n\0[a]b]\nM3=3\n";
+    const OddFile files[] = {
+        {"blanks", "  [ misc ]  \r\n\t M1 \t=\t 5 \t\r\n   M2=   a  b   \r\n"},
+        {"duplicates", "[misc]\nM1=1\nm1=2\n[MISC]\nM1=3\nM2=4\n"},
+        {"quotes", "[misc]\nM1=\"7\"\nM2='ab'\nM3=\"ab'\nM4=\"\nM5=''\nM6=\" spaced \"\n"},
+        {"numbers",
+         "[misc]\nM1=0x1F\nM2=0X1F\nM3=-0x10\nM4=12abc\nM5=+-7\nM6=0o17\nM7=0b101\n"
+         "M8=4294967297\nM9=-2147483649\nM10=0000000000000000000000000000012\nM11=0x\n"
+         "M12=  +42\nM13=1e5\n"},
+        {"empty values", "[misc]\nM1=\nM2\nM3 =  \n=5\n"},
+        {"line breaks", "[misc]\rM1=1\r\rM2=2\n\r\nM3=3"},
+        {"comments", "[misc]\n;M1=9\n ; M2=9\nM1=1\n# M3=3\n"},
+        {"headers", "[misc] trailing\nM1=1\n[misc\nM2=2\n[a]b]\nM3=3\n"},
+        {"byte-order mark", "\xEF\xBB\xBF[misc]\r\nM1=1\r\n"},
+        {"nul bytes", std::string(kNulBytes, sizeof kNulBytes - 1)},
+        {"before any section", "M1=4\n[misc]\nM2=5\n"},
+        {"control characters", "[misc]\nM1=\x01" "5\nM2=5\x01\n\x1aM3=3\x1a\n"},
+        {"high bytes", "[misc]\nM1=\xa0" "5\nM2=caf\xe9\n"},
+        {"long value", "[misc]\nM1=" + std::string(300, 'v') + "\nM2=\"" + std::string(253, 'q') +
+                           "\"\n"},
+    };
+    const char* const keys[] = {"M1", "M2", "M3", "M4", "M5", "M6", "M7",
+                                "M8", "M9", "M10", "M11", "M12", "M13"};
+    int index = 0;
+    for (const OddFile& file : files) {
+        const std::string path = PathOf(("odd" + std::to_string(index++) + ".ini").c_str());
+        WriteRaw(path, file.bytes);
+        FlushProfileCache(path);
+        const IniDocument doc = Load(path);
+        for (const char* key : keys) CompareBoth(file.what, path, doc, "misc", key);
+        CompareBoth(file.what, path, doc, "a]b", "M3");
+        CompareBoth(file.what, path, doc, "", "M1");
+        for (DWORD size : {1u, 2u, 3u, 254u, 255u}) {
+            CompareString(file.what, path, doc, "misc", "M1", "dflt", size);
+            CompareString(file.what, path, doc, "misc", "M2", "dflt", size);
+        }
+        CompareString(file.what, path, doc, "misc", "none", "dflt   ", 255);
+    }
+}
+
+}  // namespace
+
+int main() {
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    folder = std::string(temp) + "brinecrest-crosscheck-" + std::to_string(GetCurrentProcessId()) + "\\";
+    CreateDirectoryA(folder.c_str(), nullptr);
+
+    WindowsWritesWeRead();
+    WeWriteWindowsReads();
+    OddFilesReadAlike();
+
+    for (auto it = created.rbegin(); it != created.rend(); ++it) DeleteFileA(it->c_str());
+    RemoveDirectoryA((folder + "Brinecrest").c_str());
+    RemoveDirectoryA(folder.c_str());
+
+    std::printf("%d passed, %d failed\n", passed, failed);
+    return failed == 0 ? 0 : 1;
+}
