@@ -1,5 +1,6 @@
 // The world's domain models, reset together with the world and advanced once
 // per frame after the script has run. A new domain adds its two lines here.
+#include "sim/blips.h"
 #include "sim/entities.h"
 #include "sim/host_internal.h"
 #include "sim/natives/random.h"
@@ -10,6 +11,7 @@ namespace sim {
 void ResetDomains() {
     random::Reset();
     entities::Reset();
+    blips::Reset();
     screen::Reset();
 }
 

@@ -71,5 +71,6 @@ NativeTable EntityNatives();
 NativeTable MapNatives();
 NativeTable ScreenNatives();
 NativeTable RenderNatives();
+NativeTable BlipNatives();
 
 }  // namespace sim

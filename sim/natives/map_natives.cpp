@@ -20,15 +20,6 @@ const NativeDef kMapNatives[] = {
     {0x0134F0835AB6BFCB, "CreateCheckpoint", "iffffffiiiiii", nullptr},
     {0x2707AAE9D9297D89, "SetCheckpointCylinderHeight", "efff", nullptr},
     {0xF5ED37F54CD4D52E, "DeleteCheckpoint", "e", nullptr},
-    {0x5A039BB0BCA604B6, "AddBlipForCoord", "fff", nullptr},
-    {0x86A652570E5F25DD, "RemoveBlip", "p", nullptr},
-    {0xD38744167B2FA257, "SetBlipScale", "ef", nullptr},
-    {0xDF735600A4696DAF, "SetBlipSprite", "ei", nullptr},
-    {0x03D7FB09E75D6B7E, "SetBlipColour", "ei", nullptr},
-    {0xBE8BE4FE60E27B72, "SetBlipAsShortRange", "eb", nullptr},
-    {0xF9113A30DE5C6670, "BeginBlipName", "s", nullptr},
-    {0xBC38B49BCB83BC9B, "EndBlipName", "e", nullptr},
-    {0xFA7C7F0AADF25D09, "GetBlipCoords", "e", nullptr},
 };
 
 }  // namespace

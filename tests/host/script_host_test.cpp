@@ -43,3 +43,21 @@ TEST_F(EntryPointTest, TheScriptYieldsExactlyOneFramePerWait) {
 }
 
 }  // namespace
+
+namespace {
+
+class ScriptFiberTest : public harness::ScriptTest {};
+
+TEST_F(ScriptFiberTest, AFadeOutTakesEightHundredMillisecondsOfGameTime) {
+    uint64_t started = 0;
+    ASSERT_TRUE(RunOnScript([&] {
+        started = sim::ClockMs();
+        DoScreenFadeOut(800);
+        while (!IsScreenFadedOut()) scriptWait(0);
+    }));
+    EXPECT_GE(sim::ClockMs() - started, 800u);
+    EXPECT_LT(sim::ClockMs() - started, 800u + 2 * sim::kDefaultFrameMs);
+    EXPECT_TRUE(sim::ScreenFadedOut());
+}
+
+}  // namespace

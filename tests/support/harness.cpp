@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "host/entry_point.h"
+#include "host/host_library.h"
 
 namespace harness {
 
@@ -17,6 +18,17 @@ int fakeModule;  // its address stands in for the DLL's module handle
 bool scriptLoaded = false;
 
 int scriptTestsStarted = 0;
+
+int testScriptModule;
+bool testScriptRegistered = false;
+std::function<void()> testScriptFunction;
+bool testScriptDone = false;
+
+void TestScriptEntry() {
+    testScriptFunction();
+    testScriptDone = true;
+    for (;;) scriptWait(0);
+}
 
 }  // namespace
 
@@ -35,6 +47,10 @@ void ScriptTest::SetUp() {
 
 void ScriptTest::TearDown() {
     UnloadScript();
+    if (testScriptRegistered) {
+        scriptUnregister(&testScriptModule);
+        testScriptRegistered = false;
+    }
     sim::Reset();
     for (const std::string& error : sim::Errors()) ADD_FAILURE() << "the game saw: " << error;
     if (!folder.empty()) {
@@ -56,6 +72,21 @@ void ScriptTest::UnloadScript() {
     for (const std::string& error : sim::Errors()) ADD_FAILURE() << "the game saw: " << error;
     sim::ClearErrors();
 }
+
+void ScriptTest::StartOnScript(std::function<void()> function) {
+    if (testScriptRegistered) scriptUnregister(&testScriptModule);
+    testScriptFunction = std::move(function);
+    testScriptDone = false;
+    scriptRegister(&testScriptModule, TestScriptEntry);
+    testScriptRegistered = true;
+}
+
+bool ScriptTest::RunOnScript(std::function<void()> function, int frameLimit) {
+    StartOnScript(std::move(function));
+    return RunUntil([] { return testScriptDone; }, frameLimit, "the script function to return");
+}
+
+bool ScriptTest::ScriptFunctionDone() const { return testScriptDone; }
 
 bool ScriptTest::RunUntil(const std::function<bool()>& condition, int frameLimit, const std::string& what) {
     if (sim::RunUntil(condition, frameLimit)) return true;

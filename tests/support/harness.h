@@ -23,6 +23,14 @@ protected:
     void LoadScript();
     void UnloadScript();
 
+    // Runs product code on a script fiber of its own (instead of the DLL's
+    // ScriptMain), so operations that wait for frames can be tested alone.
+    // StartOnScript returns at once; the function starts on the next frame.
+    // RunOnScript runs frames until it returns (a failure past the limit).
+    void StartOnScript(std::function<void()> function);
+    bool RunOnScript(std::function<void()> function, int frameLimit = 20000);
+    bool ScriptFunctionDone() const;
+
     void RunFrames(int count) { sim::RunFrames(count); }
     // Fails the test, printing where the script was, when the limit runs out.
     bool RunUntil(const std::function<bool()>& condition, int frameLimit, const std::string& what);

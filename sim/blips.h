@@ -1,0 +1,37 @@
+// The map's blips: made at a point, styled, named, and removed by pointer.
+// A blip's name is the text component added between BeginBlipName and
+// EndBlipName.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "sim/world.h"
+
+namespace sim {
+
+struct BlipInfo {
+    int32_t handle = 0;
+    Vec3 position;
+    float scale = 1.0f;
+    int32_t sprite = 0;
+    int32_t colour = 0;
+    bool shortRange = false;
+    std::string name;
+    bool exists = true;
+};
+
+std::vector<const BlipInfo*> LiveBlips();
+std::vector<const BlipInfo*> LiveBlipsNamed(const std::string& name);
+const BlipInfo* FindBlip(int32_t handle);
+
+// The text most recently added with AddTextComponentString, for the commands
+// (blip names, help texts, feed posts) that take their text that way.
+void SetPendingTextComponent(const std::string& text);
+
+namespace blips {
+void Reset();
+}  // namespace blips
+
+}  // namespace sim

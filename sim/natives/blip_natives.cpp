@@ -1,0 +1,112 @@
+// Map blips. Removing a blip that no longer exists does nothing, as in the
+// game (the relocation after piloting removes a blip piloting already took).
+#include <map>
+
+#include "sim/blips.h"
+#include "sim/native_table.h"
+#include "sim/sim.h"
+
+namespace sim {
+
+namespace {
+
+struct BlipState {
+    std::map<int32_t, BlipInfo> blips;
+    int32_t nextHandle = 500;
+    bool naming = false;
+    std::string pendingText;
+};
+BlipState state;
+
+BlipInfo* Live(const NativeCall& c, size_t argument) {
+    auto it = state.blips.find(c.Int(argument));
+    if (it == state.blips.end() || !it->second.exists) {
+        ReportError(c.call.role + " on blip " + std::to_string(c.Int(argument)) + ", which does not exist");
+        return nullptr;
+    }
+    return &it->second;
+}
+
+void AddBlipForCoordHandler(const NativeCall& c) {
+    BlipInfo b;
+    b.handle = state.nextHandle++;
+    b.position = c.Position(0);
+    state.blips[b.handle] = b;
+    c.ReturnInt(b.handle);
+}
+void RemoveBlipHandler(const NativeCall& c) {
+    if (c.IsNull(0)) {
+        ReportError("RemoveBlip with a null pointer");
+        return;
+    }
+    int32_t* handle = c.Out<int32_t>(0);
+    auto it = state.blips.find(*handle);
+    if (it != state.blips.end()) it->second.exists = false;
+}
+void SetBlipScaleHandler(const NativeCall& c) {
+    if (BlipInfo* b = Live(c, 0)) b->scale = c.Float(1);
+}
+void SetBlipSpriteHandler(const NativeCall& c) {
+    if (BlipInfo* b = Live(c, 0)) b->sprite = c.Int(1);
+}
+void SetBlipColourHandler(const NativeCall& c) {
+    if (BlipInfo* b = Live(c, 0)) b->colour = c.Int(1);
+}
+void SetBlipAsShortRangeHandler(const NativeCall& c) {
+    if (BlipInfo* b = Live(c, 0)) b->shortRange = c.Bool(1);
+}
+void BeginBlipNameHandler(const NativeCall&) {
+    state.naming = true;
+    state.pendingText.clear();
+}
+void EndBlipNameHandler(const NativeCall& c) {
+    if (!state.naming) ReportError("EndBlipName without BeginBlipName");
+    state.naming = false;
+    if (BlipInfo* b = Live(c, 0)) b->name = state.pendingText;
+}
+void GetBlipCoordsHandler(const NativeCall& c) {
+    if (BlipInfo* b = Live(c, 0)) c.ReturnVector(b->position);
+}
+
+const NativeDef kBlipNatives[] = {
+    {0x5A039BB0BCA604B6, "AddBlipForCoord", "fff", AddBlipForCoordHandler},
+    {0x86A652570E5F25DD, "RemoveBlip", "p", RemoveBlipHandler},
+    {0xD38744167B2FA257, "SetBlipScale", "ef", SetBlipScaleHandler},
+    {0xDF735600A4696DAF, "SetBlipSprite", "ei", SetBlipSpriteHandler},
+    {0x03D7FB09E75D6B7E, "SetBlipColour", "ei", SetBlipColourHandler},
+    {0xBE8BE4FE60E27B72, "SetBlipAsShortRange", "eb", SetBlipAsShortRangeHandler},
+    {0xF9113A30DE5C6670, "BeginBlipName", "s", BeginBlipNameHandler},
+    {0xBC38B49BCB83BC9B, "EndBlipName", "e", EndBlipNameHandler},
+    {0xFA7C7F0AADF25D09, "GetBlipCoords", "e", GetBlipCoordsHandler},
+};
+
+}  // namespace
+
+std::vector<const BlipInfo*> LiveBlips() {
+    std::vector<const BlipInfo*> live;
+    for (const auto& [handle, b] : state.blips)
+        if (b.exists) live.push_back(&b);
+    return live;
+}
+
+std::vector<const BlipInfo*> LiveBlipsNamed(const std::string& name) {
+    std::vector<const BlipInfo*> live;
+    for (const BlipInfo* b : LiveBlips())
+        if (b->name == name) live.push_back(b);
+    return live;
+}
+
+const BlipInfo* FindBlip(int32_t handle) {
+    auto it = state.blips.find(handle);
+    return it == state.blips.end() ? nullptr : &it->second;
+}
+
+void SetPendingTextComponent(const std::string& text) { state.pendingText = text; }
+
+namespace blips {
+void Reset() { state = BlipState{}; }
+}  // namespace blips
+
+NativeTable BlipNatives() { return TableOf(kBlipNatives); }
+
+}  // namespace sim

@@ -1,0 +1,91 @@
+// Streaming by distance with a gap between the radii (built below 1000 m,
+// removed beyond 1100 m), so a player hovering near one radius does not
+// rebuild the yacht over and over.
+#include "world/streaming.h"
+
+#include "data/anchorages.h"
+#include "host/game_calls.h"
+#include "ownership/name_boards.h"
+#include "ownership/yacht_blip.h"
+#include "persistence/yacht_record.h"
+#include "world/screen_fade.h"
+#include "world/world_state.h"
+#include "world/yacht_despawn.h"
+#include "world/yacht_entities.h"
+#include "world/yacht_spawn.h"
+
+namespace {
+
+constexpr float kBuildRadius = 1000.0f;
+constexpr float kRemoveRadius = 1100.0f;
+constexpr float kCalmHalfSize = 200.0f;
+constexpr float kCalmWaveScale = 0.02f;
+
+float PlayerDistanceToAnchorage() {
+    const Vector3 p = GetEntityCoords(PlayerPedId(), false);
+    return GetDistanceBetweenCoords(anchorPosition.x, anchorPosition.y, anchorPosition.z, p.x, p.y, p.z, true);
+}
+
+void DeleteObjectIfLive(Object& object) {
+    if (DoesEntityExist(object)) DeleteObject(&object);
+}
+
+void PlacePlayer(const Vector3& at) { SetEntityCoordsNoOffset(PlayerPedId(), at.x, at.y, at.z, false, false, false); }
+
+}  // namespace
+
+void StreamYacht() {
+    if (piloting) return;
+    if (!yachtSpawned && PlayerDistanceToAnchorage() < kBuildRadius) {
+        SpawnYacht();
+        yachtSpawned = true;
+        ToggleCalmWater();
+    }
+    // Asked again: the spawn above took frames, in which the player moved.
+    if (yachtSpawned && PlayerDistanceToAnchorage() > kRemoveRadius) {
+        DespawnYacht();
+        yachtSpawned = false;
+        ToggleCalmWater();
+    }
+}
+
+void ToggleCalmWater() {
+    if (calmQuad == -1) {
+        calmQuad = AddWaterCalmingQuad(anchorPosition.x - kCalmHalfSize, anchorPosition.y - kCalmHalfSize,
+                                       anchorPosition.x + kCalmHalfSize, anchorPosition.y + kCalmHalfSize,
+                                       kCalmWaveScale);
+        SetWaveScale(kCalmWaveScale);
+    } else {
+        RemoveWaterCalmingQuad(calmQuad);
+        SetWaveScale(1.0f);
+        calmQuad = -1;
+    }
+}
+
+void RelocateYacht() {
+    FadeOutAndWait();
+
+    teardownRequested = true;
+    UpdateNameBoards();
+    DespawnYacht();
+    ToggleCalmWater();
+    // The pilot build's own root and hull, which the despawn leaves.
+    if (piloting) {
+        DeleteObjectIfLive(yachtEntities.pilotHull);
+        DeleteObjectIfLive(yachtEntities.yachtRoot);
+    }
+
+    yachtRecord.anchorage = relocationTarget;
+    ApplyAnchorage(yachtRecord.anchorage);
+    // The player goes first, so the new anchorage's map section streams in.
+    PlacePlayer(anchorPosition);
+    SpawnYacht();
+    teardownRequested = false;
+    ToggleCalmWater();
+    PlacePlayer(GetEntityCoords(yachtEntities.markers.bridgeArrival, false));
+
+    RemoveBlip(&yachtBlip);
+    yachtBlipShown = false;
+    SaveYachtRecord();
+    DoScreenFadeIn(kFadeMs);
+}

@@ -1,0 +1,77 @@
+// The despawn removes exactly what the spawn built, through the handle slots:
+// every entity is asked about before it is deleted, so a second despawn in a
+// row deletes nothing more. The navigation box and the checkpoints are
+// removed unconditionally (the game ignores stale handles for those).
+#include "world/yacht_despawn.h"
+
+#include "data/anchorages.h"
+#include "host/game_calls.h"
+#include "persistence/yacht_record.h"
+#include "world/yacht_entities.h"
+
+namespace {
+
+void DeleteObjectIfLive(Object& object) {
+    if (DoesEntityExist(object)) DeleteObject(&object);
+}
+
+void DeletePedIfLive(Ped& ped) {
+    if (DoesEntityExist(ped)) DeletePed(&ped);
+}
+
+// A vehicle the player sits in stays, with its handle, so the next spawn
+// finds it alive and makes no second one.
+void DeleteVehicleUnlessOccupied(Vehicle& vehicle) {
+    if (DoesEntityExist(vehicle) && !IsPedInVehicle(PlayerPedId(), vehicle, false)) DeleteVehicle(&vehicle);
+}
+
+void DeleteMarkers(YachtMarkers& m) {
+    Object* const inBuildOrder[] = {
+        &m.passage1Entry, &m.passage2Exit, &m.passage2Entry, &m.passage1Exit, &m.passage3Entry,
+        &m.boardingPoint, &m.passage4Entry, &m.passage3Exit, &m.bridgePoint, &m.bridgeArrival,
+        &m.chopper1Spot, &m.chopper2Spot, &m.chopper1SpotOrion, &m.boat1Spot, &m.boat2Spot,
+        &m.seasharkSpots[1], &m.seasharkSpots[2], &m.seasharkSpots[3], &m.seasharkSpots[4], &m.jacuzziCentre,
+        &m.jacuzziSeats[1], &m.jacuzziSeats[2], &m.jacuzziSeats[3], &m.jacuzziSeats[4], &m.jacuzziSeats[5],
+        &m.jacuzziSeats[6], &m.jacuzziSeats[7], &m.jacuzziSeats[8], &m.captainSpot, &m.bartenderSpot};
+    for (Object* marker : inBuildOrder) DeleteObjectIfLive(*marker);
+}
+
+}  // namespace
+
+void DespawnYacht() {
+    YachtEntities& y = yachtEntities;
+    RemoveNavBlockingBox(y.navBlocker);
+
+    // All six hull slots, whatever the model: a rebuild from AQUARIUS to
+    // ORION must not leave the four extra parts behind.
+    for (Object& part : y.hullParts) DeleteObjectIfLive(part);
+    DeleteObjectIfLive(y.jacuzziPart);
+    for (Object& part : y.fixtureParts) DeleteObjectIfLive(part);
+    DeleteObjectIfLive(y.lightingPart);
+    DeleteObjectIfLive(y.fittingsPart);
+    for (Object& part : y.flagParts) DeleteObjectIfLive(part);
+    for (Object& part : y.trimParts) DeleteObjectIfLive(part);
+
+    for (Checkpoint checkpoint : y.yachtCheckpoints) DeleteCheckpoint(checkpoint);
+
+    Vehicle* const vehicles[] = {&y.chopper1Vehicle,   &y.chopper2Vehicle,   &y.boat1Vehicle,      &y.boat2Vehicle,
+                                 &y.seashark1Vehicle, &y.seashark2Vehicle, &y.seashark3Vehicle, &y.seashark4Vehicle};
+    for (Vehicle* vehicle : vehicles) DeleteVehicleUnlessOccupied(*vehicle);
+
+    DeleteMarkers(y.markers);
+
+    DeletePedIfLive(y.captainPed);
+    DeletePedIfLive(y.bartenderPed);
+    for (int seat = 1; seat <= kJacuzziSeatCount; ++seat) {
+        if (DoesEntityExist(y.jacuzziGuests[seat])) {
+            DeletePed(&y.jacuzziGuests[seat]);
+            seatFree[seat] = true;
+        }
+    }
+    guestAnimRestart = true;
+
+    // Also undoes piloting's move of anchorPosition.
+    ApplyAnchorage(yachtRecord.anchorage);
+    RemoveIpl(yachtIpl);
+    RemoveIpl(interiorIpl);
+}

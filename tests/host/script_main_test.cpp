@@ -1,0 +1,69 @@
+// Start-up and the per-frame loop of the script, as the game sees them.
+#include "host/game_calls.h"
+#include "menu/menu_rows.h"
+#include "ownership/yacht_blip.h"
+#include "persistence/settings.h"
+#include "persistence/yacht_record.h"
+#include "sim/blips.h"
+#include "tests/support/harness.h"
+
+namespace {
+
+class ScriptMainTest : public harness::ScriptTest {};
+
+TEST_F(ScriptMainTest, StartsWithTheOnlineMapsAndDefaultsWhenNoFilesExist) {
+    LoadScript();
+    RunFrames(5);
+    ASSERT_FALSE(sim::Log().All().empty());
+    EXPECT_EQ(sim::Log().All().front().role, "LoadOnlineMaps");
+    EXPECT_EQ(sim::Log().All().front().frame, 0);
+    EXPECT_EQ(sim::Log().CountOf("LoadOnlineMaps"), 1u);
+    EXPECT_EQ(priceMultiplier, 10);
+    EXPECT_EQ(yachtRecord.owned, 0);
+    EXPECT_STREQ(yachtRecord.yachtName, "Yacht Name");
+    EXPECT_EQ(yachtRecord.anchorage, 12);
+    EXPECT_FALSE(FileExists("Brinecrest/Brinecrest.sav")) << "loading never creates the save";
+}
+
+TEST_F(ScriptMainTest, StartUpReadsTheSettingsAndTheSave) {
+    WriteFile("Brinecrest/Brinecrest.ini", "[General]\npricemult=150\n");
+    WriteFile("Brinecrest/Brinecrest.sav", "[misc]\nM1=1\nM2=6000000\n[yachtdata]\nYD1=2\nYD6=Sea Breeze\nYD7=4\n");
+    LoadScript();
+    RunFrames(1);
+    EXPECT_EQ(priceMultiplier, 150);
+    EXPECT_EQ(yachtRecord.owned, 1);
+    EXPECT_EQ(yachtRecord.amountPaid, 6000000);
+    EXPECT_EQ(yachtRecord.model, 2);
+    EXPECT_STREQ(yachtRecord.yachtName, "Sea Breeze");
+    EXPECT_EQ(yachtRecord.anchorage, 4);
+}
+
+TEST_F(ScriptMainTest, TheNotOwnedBranchRemovesALeftoverYachtBlipOnce) {
+    WriteFile("Brinecrest/Brinecrest.sav", "[misc]\nM1=2\n");  // only exactly 1 counts as owned
+    LoadScript();
+    RunFrames(2);
+    yachtBlip = AddBlipForCoord(1.0f, 2.0f, 3.0f);
+    yachtBlipShown = true;
+    const size_t removalsBefore = sim::Log().CountOf("RemoveBlip");
+    RunFrames(5);
+    EXPECT_EQ(sim::Log().CountOf("RemoveBlip"), removalsBefore + 1);
+    EXPECT_FALSE(yachtBlipShown);
+    EXPECT_TRUE(sim::LiveBlips().empty());
+}
+
+TEST_F(ScriptMainTest, EveryMenuStartsOnItsFirstRowAfterTheScriptRestarts) {
+    LoadScript();
+    RunFrames(2);
+    int32_t* const rows[] = {&purchaseRow, &modelRow,     &fittingsRow,  &lightingRow,   &colorRow,   &countryRow,
+                             &chopper1Row, &chopper2Row,  &boat1Row,     &boat2Row,      &seashark1Row, &seashark2Row,
+                             &seashark3Row, &seashark4Row, &managementRow, &locationRow};
+    for (int32_t* row : rows) *row = 3;
+    RunFrames(2);
+    EXPECT_EQ(modelRow, 3) << "rows are kept while the script runs";
+    UnloadScript();
+    LoadScript();
+    RunFrames(2);
+    for (int32_t* row : rows) EXPECT_EQ(*row, 0);
+}
+
+}  // namespace
