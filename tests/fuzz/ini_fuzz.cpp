@@ -55,6 +55,17 @@ Reads ReadProbe(const IniDocument& doc, const char* section, const char* key) {
         Check(full.compare(0, reads.text[i].size(), reads.text[i]) == 0,
               "truncated read is not a prefix of the full read");
     }
+    // Buffers of exactly the value's size and one byte short of it.
+    const size_t exactSizes[] = {full.size() + 1, full.size()};
+    for (size_t exact : exactSizes) {
+        if (exact == 0) continue;
+        std::vector<char> out(exact, '#');
+        IniGetString(doc, section, key, "dflt", out.data(), out.size());
+        Check(std::memchr(out.data(), '\0', out.size()) != nullptr,
+              "exact-size read not terminated inside the buffer");
+        Check(full.compare(0, std::strlen(out.data()), out.data()) == 0,
+              "exact-size read is not a prefix of the full read");
+    }
     return reads;
 }
 
