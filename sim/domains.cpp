@@ -3,8 +3,11 @@
 #include "sim/blips.h"
 #include "sim/entities.h"
 #include "sim/host_internal.h"
+#include "sim/map.h"
 #include "sim/natives/random.h"
+#include "sim/render.h"
 #include "sim/screen.h"
+#include "sim/water.h"
 
 namespace sim {
 
@@ -12,12 +15,17 @@ void ResetDomains() {
     random::Reset();
     entities::Reset();
     blips::Reset();
+    water::Reset();
+    map::Reset();
     screen::Reset();
+    render::Reset();
 }
 
 void AdvanceDomains() {
     entities::Advance();
+    map::Advance();
     screen::Advance();
+    render::Advance();
 }
 
 }  // namespace sim

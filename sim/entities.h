@@ -14,7 +14,7 @@ namespace sim {
 
 // ---- models ------------------------------------------------------------------
 // A requested model loads after this many frames (default 2); a model the
-// game does not have never loads.
+// game does not have (and hash 0) never loads.
 void SetModelLoadFrames(int frames);
 void SetModelMissing(uint32_t model);
 bool ModelLoaded(uint32_t model);

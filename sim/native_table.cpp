@@ -17,7 +17,7 @@ namespace {
 
 const std::vector<NativeTable>& Domains() {
     static const std::vector<NativeTable> domains = {
-        CoreNatives(), EntityNatives(), MapNatives(), ScreenNatives(), RenderNatives(), BlipNatives(),
+        CoreNatives(), EntityNatives(), MapNatives(), ScreenNatives(), RenderNatives(), BlipNatives(), WaterNatives(),
     };
     return domains;
 }

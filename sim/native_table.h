@@ -72,5 +72,6 @@ NativeTable MapNatives();
 NativeTable ScreenNatives();
 NativeTable RenderNatives();
 NativeTable BlipNatives();
+NativeTable WaterNatives();
 
 }  // namespace sim

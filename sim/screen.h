@@ -1,11 +1,137 @@
-// The screen domain: what the script shows the player. So far the on-screen
-// keyboard; text, rectangles, help text, notifications and cameras join here.
+// The screen domain: what the script shows the player. Text and rectangles
+// captured frame by frame, help texts, the notification feed, script cameras,
+// the story statistics and the on-screen keyboard.
+//
+// Index: text and rectangles | help text and feed | cameras | statistics |
+//        on-screen keyboard | domain hooks
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "sim/world.h"
 
 namespace sim {
+
+// ---- text and rectangles ---------------------------------------------------------
+// The text style (SetTextFont, SetTextScale, SetTextColour, SetTextCentre,
+// SetTextDropShadow, SetTextEdge) applies to the next display-text or
+// line-count command; ending either command puts the style back to the
+// defaults below, as the game does, so each command sets its style anew.
+//
+// Text commands: BeginDisplayText / BeginLineCount / BeginHelpText /
+// BeginFeedPost open one, AddTextComponentString appends to its text, and
+// EndDisplayText (x, y: the text's top-left, screen fractions), EndLineCount,
+// EndHelpText and EndFeedPostTicker close it. An end without its begin, or a
+// begin while another command is open, is an error.
+//
+// Positions and sizes are screen fractions (0..1 of the width for x, of the
+// height for y), as the game takes them.
+struct Rgba {
+    int32_t r = 255, g = 255, b = 255, a = 255;
+};
+
+struct TextStyle {
+    int32_t font = 0;
+    float scale = 1.0f;
+    Rgba colour;
+    bool centre = false;
+    bool dropShadow = false;  // any non-zero SetTextDropShadow argument
+    bool edge = false;        // any non-zero SetTextEdge argument
+};
+
+struct DrawnText {
+    std::string text;
+    TextStyle style;
+    float x = 0.0f;  // top-left (the centre of the top edge when centred)
+    float y = 0.0f;
+    int32_t lines = 1;  // as EndLineCount would answer at x, y
+};
+
+struct DrawnRect {
+    float centreX = 0.0f;  // the game places a rectangle by its centre
+    float centreY = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+    Rgba colour;
+    float Left() const { return centreX - width / 2.0f; }
+    float Top() const { return centreY - height / 2.0f; }
+};
+
+// What the script drew in one frame, in drawing order per kind.
+struct ScreenFrame {
+    int frame = 0;
+    std::vector<DrawnText> texts;
+    std::vector<DrawnRect> rects;
+    std::vector<std::string> helpTexts;
+};
+
+// The last complete frame (drawn before the latest frame advance) and the one
+// being drawn now.
+const ScreenFrame& LastFrame();
+const ScreenFrame& CurrentFrame();
+
+// The sim's text metrics. The game sizes text by the screen height, so at
+// 1920 x 1080:
+//   - a line is 0.045 x scale of the screen height high, for every font
+//     (GetTextScaleHeight answers this);
+//   - every character advances 24 x scale pixels of a 1080-line screen
+//     (6 pixels at scale 0.25), whatever the character and font;
+//   - a left-aligned text at x has the room from x to the right edge: as many
+//     whole characters as fit make a line (at least one), and the text takes
+//     ceil(characters / per line) lines, at least 1. Words are not kept whole.
+float TextLineHeight(float scale);         // fraction of the screen height
+float TextCharacterWidth(float scale);     // fraction of the screen width, at the current resolution
+int32_t TextCharactersPerLine(float scale, float x);
+int32_t TextLineCount(const std::string& text, float scale, float x);
+
+// ---- help text and feed -----------------------------------------------------------
+// A help text shows for the frame it is issued in (ScreenFrame::helpTexts).
+// A notification is posted by EndFeedPostTicker, with the picture, sender and
+// subject given by EndFeedPostMessageText before it.
+struct FeedPost {
+    std::string body;
+    std::string dictionary;
+    std::string picture;
+    bool flash = false;
+    int32_t iconType = 0;
+    std::string sender;
+    std::string subject;
+    int frame = 0;
+};
+const std::vector<FeedPost>& FeedPosts();  // every post, oldest first
+
+// ---- cameras ----------------------------------------------------------------------------
+// CreateCam makes a script camera (it is active at once when asked). The
+// active camera is the one most recently set active and not since
+// deactivated or destroyed. While script cameras render (RenderScriptCams 1),
+// the rendering camera is the active one; otherwise, or with no active
+// camera, it is none, and GetRenderingCam answers -1. A change shows from the
+// next frame on: GetRenderingCam and IsCamRendering answer what the last
+// frame showed. Any call on a camera that does not exist is an error.
+struct CameraInfo {
+    int32_t handle = 0;
+    std::string name;
+    Vec3 position;
+    float fov = 0.0f;
+    bool pointing = false;  // PointCamAtCoord was given
+    Vec3 pointAt;
+    bool active = false;
+    bool exists = true;
+    int frameCreated = 0;
+};
+constexpr int32_t kNoCamera = -1;
+const CameraInfo* FindCamera(int32_t handle);  // any camera ever made, or null
+std::vector<const CameraInfo*> LiveCameras();
+int32_t RenderingCamera();     // kNoCamera when the game's own camera shows
+bool ScriptCamerasRendering(); // the last RenderScriptCams asked for script cameras
+
+// ---- statistics -------------------------------------------------------------------------
+// Integer statistics by their name hash (GetHashKey of e.g. "SP0_TOTAL_CASH").
+// StatGetInt answers 0 for one never set.
+void SetStat(uint32_t hash, int32_t value);
+int32_t Stat(uint32_t hash);
 
 // ---- on-screen keyboard ----------------------------------------------------------
 // DisplayOnscreenKeyboard opens it; UpdateOnscreenKeyboard answers 0 while the
@@ -16,9 +142,10 @@ int32_t KeyboardMaxLength();
 void TypeOnKeyboard(const std::string& text);  // confirms with this text (cut to the max length)
 void CancelKeyboard();
 
+// ---- domain hooks ------------------------------------------------------------------
 namespace screen {
 void Reset();
-void Advance();
+void Advance();  // once per frame: the frame drawn becomes the last frame; camera switches show
 }  // namespace screen
 
 }  // namespace sim

@@ -38,7 +38,8 @@ Entity* LiveEntity(const NativeCall& c, size_t argument) {
 void RequestModelHandler(const NativeCall& c) {
     const uint32_t m = c.Hash(0);
     loading.modelClaims.insert(m);
-    if (loading.missingModels.count(m) == 0 && loading.modelReadyFrame.count(m) == 0)
+    // Hash 0 names no model of the game: it never loads.
+    if (m != 0 && loading.missingModels.count(m) == 0 && loading.modelReadyFrame.count(m) == 0)
         loading.modelReadyFrame[m] = FrameNumber() + loading.modelLoadFrames;
 }
 void HasModelLoadedHandler(const NativeCall& c) { c.ReturnBool(ModelLoaded(c.Hash(0))); }
@@ -227,7 +228,7 @@ void SetBoatAnchorHandler(const NativeCall& c) {
 }
 
 const NativeDef kEntityNatives[] = {
-    {0x6B9BBD38AB0796DF, "AttachEntityToEntity", "eeifffffbbbbib", AttachEntityToEntityHandler},
+    {0x6B9BBD38AB0796DF, "AttachEntityToEntity", "eeiffffffbbbbib", AttachEntityToEntityHandler},
     {0x961AC54BF0613F5D, "DetachEntity", "ebb", DetachEntityHandler},
     {0x8E2530AA8ADA980E, "SetEntityHeading", "ef", SetEntityHeadingHandler},
     {0x1718DE8E3F2823CA, "SetEntityDynamic", "eb", SetEntityDynamicHandler},

@@ -1,6 +1,13 @@
-// What the script draws and shows: text, rectangles, help text, the notification feed, cameras, the on-screen keyboard and statistics.
-// Rows with a null handler are calls the model does not cover yet: making
-// one fails the test that made it.
+// What the script draws and shows: text, rectangles, help text, the
+// notification feed, cameras, the on-screen keyboard and statistics.
+//
+// Index: state | text style and commands | rectangles | help and feed |
+//        cameras | statistics | on-screen keyboard | table | queries
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "sim/blips.h"
 #include "sim/native_table.h"
 #include "sim/screen.h"
 #include "sim/sim.h"
@@ -9,76 +16,355 @@ namespace sim {
 
 namespace {
 
+// ---- state ---------------------------------------------------------------------------
+
+enum class TextCommand { None, Display, LineCount, Help, Feed };
+
+const char* CommandName(TextCommand command) {
+    switch (command) {
+        case TextCommand::Display: return "BeginDisplayText";
+        case TextCommand::LineCount: return "BeginLineCount";
+        case TextCommand::Help: return "BeginHelpText";
+        case TextCommand::Feed: return "BeginFeedPost";
+        default: return "no text command";
+    }
+}
+
 struct KeyboardState {
     bool open = false;
     int32_t status = 0;  // 0 typing, 1 confirmed, 2 cancelled
     int32_t maxLength = 0;
     std::string text;
 };
-KeyboardState keyboard;
+
+struct CameraState {
+    std::map<int32_t, CameraInfo> cameras;
+    int32_t nextHandle = 40000;
+    int32_t activeCamera = kNoCamera;
+    bool scriptCamsOn = false;
+    int32_t renderingCamera = kNoCamera;  // as of the last frame advance
+};
+
+struct ScreenState {
+    TextStyle style;  // for the next text command
+    TextCommand command = TextCommand::None;
+    std::string commandText;
+    bool feedDetailsGiven = false;
+    FeedPost pendingPost;
+    ScreenFrame current;
+    ScreenFrame last;
+    std::vector<FeedPost> feed;
+    CameraState cams;
+    std::map<uint32_t, int32_t> stats;
+    KeyboardState keyboard;
+};
+ScreenState state;
+
+constexpr float kLineHeightPerScale = 0.045f;         // of the screen height
+constexpr float kCharacterPixelsPerScale = 24.0f;     // on a 1080-line screen
+constexpr float kReferenceScreenHeight = 1080.0f;
+
+// ---- text style and commands -----------------------------------------------------------
+
+void SetTextFontHandler(const NativeCall& c) { state.style.font = c.Int(0); }
+void SetTextScaleHandler(const NativeCall& c) { state.style.scale = c.Float(1); }
+void SetTextColourHandler(const NativeCall& c) {
+    state.style.colour = Rgba{c.Int(0), c.Int(1), c.Int(2), c.Int(3)};
+}
+void SetTextCentreHandler(const NativeCall& c) { state.style.centre = c.Bool(0); }
+bool AnyNonZero(const NativeCall& c) {
+    for (size_t i = 0; i < c.call.args.size(); ++i)
+        if (c.Int(i) != 0) return true;
+    return false;
+}
+void SetTextDropShadowHandler(const NativeCall& c) { state.style.dropShadow = AnyNonZero(c); }
+void SetTextEdgeHandler(const NativeCall& c) { state.style.edge = AnyNonZero(c); }
+
+void Begin(const NativeCall& c, TextCommand command) {
+    if (state.command != TextCommand::None)
+        ReportError(c.call.role + " while " + CommandName(state.command) + " was still open");
+    state.command = command;
+    state.commandText.clear();
+    state.feedDetailsGiven = false;
+}
+
+// True when the open command is the one this end belongs to; the command is closed.
+bool End(const NativeCall& c, TextCommand command) {
+    const TextCommand open = state.command;
+    state.command = TextCommand::None;
+    if (open == command) return true;
+    ReportError(c.call.role + " without " + CommandName(command) + " (open: " + CommandName(open) + ")");
+    return false;
+}
+
+void BeginDisplayTextHandler(const NativeCall& c) { Begin(c, TextCommand::Display); }
+void BeginLineCountHandler(const NativeCall& c) { Begin(c, TextCommand::LineCount); }
+void BeginHelpTextHandler(const NativeCall& c) { Begin(c, TextCommand::Help); }
+void BeginFeedPostHandler(const NativeCall& c) { Begin(c, TextCommand::Feed); }
+
+void AddTextComponentStringHandler(const NativeCall& c) {
+    if (state.command != TextCommand::None) state.commandText += c.Text(0);
+    // Blip names take their text the same way (sim/natives/blip_natives.cpp).
+    SetPendingTextComponent(c.Text(0));
+}
+
+void EndDisplayTextHandler(const NativeCall& c) {
+    if (End(c, TextCommand::Display)) {
+        DrawnText drawn;
+        drawn.text = state.commandText;
+        drawn.style = state.style;
+        drawn.x = c.Float(0);
+        drawn.y = c.Float(1);
+        drawn.lines = TextLineCount(drawn.text, drawn.style.scale, drawn.x);
+        state.current.texts.push_back(std::move(drawn));
+    }
+    state.style = TextStyle{};
+}
+
+void EndLineCountHandler(const NativeCall& c) {
+    if (End(c, TextCommand::LineCount)) c.ReturnInt(TextLineCount(state.commandText, state.style.scale, c.Float(0)));
+    state.style = TextStyle{};
+}
+
+void GetTextScaleHeightHandler(const NativeCall& c) { c.ReturnFloat(TextLineHeight(c.Float(0))); }
+
+// ---- rectangles -----------------------------------------------------------------------
+
+void DrawRectHandler(const NativeCall& c) {
+    DrawnRect rect;
+    rect.centreX = c.Float(0);
+    rect.centreY = c.Float(1);
+    rect.width = c.Float(2);
+    rect.height = c.Float(3);
+    rect.colour = Rgba{c.Int(4), c.Int(5), c.Int(6), c.Int(7)};
+    state.current.rects.push_back(rect);
+}
+
+// ---- help and feed ----------------------------------------------------------------------
+
+void EndHelpTextHandler(const NativeCall& c) {
+    if (End(c, TextCommand::Help)) state.current.helpTexts.push_back(state.commandText);
+}
+
+void EndFeedPostMessageTextHandler(const NativeCall& c) {
+    if (state.command != TextCommand::Feed) {
+        ReportError(c.call.role + " without BeginFeedPost");
+        return;
+    }
+    state.feedDetailsGiven = true;
+    state.pendingPost = FeedPost{};
+    state.pendingPost.dictionary = c.Text(0);
+    state.pendingPost.picture = c.Text(1);
+    state.pendingPost.flash = c.Bool(2);
+    state.pendingPost.iconType = c.Int(3);
+    state.pendingPost.sender = c.Text(4);
+    state.pendingPost.subject = c.Text(5);
+}
+
+void EndFeedPostTickerHandler(const NativeCall& c) {
+    const bool detailed = state.feedDetailsGiven;
+    if (!End(c, TextCommand::Feed)) return;
+    FeedPost post = detailed ? state.pendingPost : FeedPost{};
+    post.body = state.commandText;
+    post.frame = FrameNumber();
+    state.feed.push_back(std::move(post));
+}
+
+// ---- cameras ------------------------------------------------------------------------------
+
+CameraInfo* LiveCamera(const NativeCall& c, size_t argument) {
+    auto it = state.cams.cameras.find(c.Int(argument));
+    if (it == state.cams.cameras.end() || !it->second.exists) {
+        ReportError(c.call.role + " on camera " + std::to_string(c.Int(argument)) + ", which does not exist");
+        return nullptr;
+    }
+    return &it->second;
+}
+
+void Activate(CameraInfo& cam, bool active) {
+    cam.active = active;
+    if (active)
+        state.cams.activeCamera = cam.handle;
+    else if (state.cams.activeCamera == cam.handle)
+        state.cams.activeCamera = kNoCamera;
+}
+
+void CreateCamHandler(const NativeCall& c) {
+    CameraInfo cam;
+    cam.handle = state.cams.nextHandle++;
+    cam.name = c.Text(0);
+    cam.frameCreated = FrameNumber();
+    CameraInfo& made = state.cams.cameras[cam.handle] = cam;
+    if (c.Bool(1)) Activate(made, true);
+    c.ReturnInt(made.handle);
+}
+void SetCamCoordHandler(const NativeCall& c) {
+    if (CameraInfo* cam = LiveCamera(c, 0)) cam->position = c.Position(1);
+}
+void SetCamFovHandler(const NativeCall& c) {
+    if (CameraInfo* cam = LiveCamera(c, 0)) cam->fov = c.Float(1);
+}
+void PointCamAtCoordHandler(const NativeCall& c) {
+    if (CameraInfo* cam = LiveCamera(c, 0)) {
+        cam->pointing = true;
+        cam->pointAt = c.Position(1);
+    }
+}
+void SetCamActiveHandler(const NativeCall& c) {
+    if (CameraInfo* cam = LiveCamera(c, 0)) Activate(*cam, c.Bool(1));
+}
+void RenderScriptCamsHandler(const NativeCall& c) { state.cams.scriptCamsOn = c.Bool(0); }
+void IsCamRenderingHandler(const NativeCall& c) {
+    if (LiveCamera(c, 0) != nullptr) c.ReturnBool(state.cams.renderingCamera == c.Int(0));
+}
+void GetRenderingCamHandler(const NativeCall& c) { c.ReturnInt(state.cams.renderingCamera); }
+void DestroyCamHandler(const NativeCall& c) {
+    if (CameraInfo* cam = LiveCamera(c, 0)) {
+        Activate(*cam, false);
+        cam->exists = false;
+    }
+}
+
+// ---- statistics -------------------------------------------------------------------------
+
+void StatGetIntHandler(const NativeCall& c) {
+    if (c.IsNull(1)) {
+        ReportError("StatGetInt with a null value pointer");
+        return;
+    }
+    *c.Out<int32_t>(1) = Stat(c.Hash(0));
+    c.ReturnBool(true);
+}
+void StatSetIntHandler(const NativeCall& c) {
+    SetStat(c.Hash(0), c.Int(1));
+    c.ReturnBool(true);
+}
+
+// ---- on-screen keyboard ----------------------------------------------------------------------
 
 void DisplayOnscreenKeyboardHandler(const NativeCall& c) {
-    keyboard = KeyboardState{};
-    keyboard.open = true;
-    keyboard.maxLength = c.Int(7);
-    keyboard.text = c.Text(3);  // the initial text
+    state.keyboard = KeyboardState{};
+    state.keyboard.open = true;
+    state.keyboard.maxLength = c.Int(7);
+    state.keyboard.text = c.Text(3);  // the initial text
 }
-void UpdateOnscreenKeyboardHandler(const NativeCall& c) { c.ReturnInt(keyboard.status); }
+void UpdateOnscreenKeyboardHandler(const NativeCall& c) { c.ReturnInt(state.keyboard.status); }
 void GetOnscreenKeyboardResultHandler(const NativeCall& c) {
-    c.ReturnText(keyboard.status == 1 ? keyboard.text.c_str() : nullptr);
+    c.ReturnText(state.keyboard.status == 1 ? state.keyboard.text.c_str() : nullptr);
 }
 void IsStringNullOrEmptyHandler(const NativeCall& c) { c.ReturnBool(c.IsNull(0) || c.Text(0).empty()); }
 
+// ---- table -------------------------------------------------------------------------------------
 
 const NativeDef kScreenNatives[] = {
-    {0x66E0276CC5F6B9DA, "SetTextFont", "i", nullptr},
-    {0x07C837F9A01C34C9, "SetTextScale", "ff", nullptr},
-    {0xBE6B23FFA53FB442, "SetTextColour", "iiii", nullptr},
-    {0xC02F4DBFB51D988B, "SetTextCentre", "b", nullptr},
-    {0x465C84BC39F1C351, "SetTextDropShadow", "iiiii", nullptr},
-    {0x441603240D202FA6, "SetTextEdge", "iiiii", nullptr},
-    {0x25FBB336DF1804CB, "BeginDisplayText", "s", nullptr},
-    {0x6C188BE134E074AA, "AddTextComponentString", "s", nullptr},
-    {0xCD015E5BB0D96A57, "EndDisplayText", "ff", nullptr},
-    {0x521FB041D93DD0E4, "BeginLineCount", "s", nullptr},
-    {0x9040DFB09BE75706, "EndLineCount", "ff", nullptr},
-    {0xDB88A37483346780, "GetTextScaleHeight", "fi", nullptr},
-    {0x3A618A217E5154F0, "DrawRect", "ffffiiii", nullptr},
-    {0x8509B634FBE7DA11, "BeginHelpText", "s", nullptr},
-    {0x238FFE5C7B0498A6, "EndHelpText", "ibbi", nullptr},
-    {0x202709F4C58A0424, "BeginFeedPost", "s", nullptr},
-    {0x1CCD9A37359072CF, "EndFeedPostMessageText", "ssbiss", nullptr},
-    {0x2ED7843F8F801023, "EndFeedPostTicker", "bb", nullptr},
-    {0xC3981DCE61D9E13F, "CreateCam", "sb", nullptr},
-    {0x4D41783FB745E42E, "SetCamCoord", "efff", nullptr},
-    {0xB13C14F66A00D047, "SetCamFov", "ef", nullptr},
-    {0xF75497BB865F0803, "PointCamAtCoord", "efff", nullptr},
-    {0x026FB97D0A425F84, "SetCamActive", "eb", nullptr},
-    {0x07E5B515DB0636FC, "RenderScriptCams", "bbibb", nullptr},
-    {0x02EC0AF5C5A49B7A, "IsCamRendering", "e", nullptr},
-    {0x5234F9F10919EABA, "GetRenderingCam", "", nullptr},
-    {0x865908C81A2C22E9, "DestroyCam", "eb", nullptr},
+    {0x66E0276CC5F6B9DA, "SetTextFont", "i", SetTextFontHandler},
+    {0x07C837F9A01C34C9, "SetTextScale", "ff", SetTextScaleHandler},
+    {0xBE6B23FFA53FB442, "SetTextColour", "iiii", SetTextColourHandler},
+    {0xC02F4DBFB51D988B, "SetTextCentre", "b", SetTextCentreHandler},
+    {0x465C84BC39F1C351, "SetTextDropShadow", "iiiii", SetTextDropShadowHandler},
+    {0x441603240D202FA6, "SetTextEdge", "iiiii", SetTextEdgeHandler},
+    {0x25FBB336DF1804CB, "BeginDisplayText", "s", BeginDisplayTextHandler},
+    {0x6C188BE134E074AA, "AddTextComponentString", "s", AddTextComponentStringHandler},
+    {0xCD015E5BB0D96A57, "EndDisplayText", "ff", EndDisplayTextHandler},
+    {0x521FB041D93DD0E4, "BeginLineCount", "s", BeginLineCountHandler},
+    {0x9040DFB09BE75706, "EndLineCount", "ff", EndLineCountHandler},
+    {0xDB88A37483346780, "GetTextScaleHeight", "fi", GetTextScaleHeightHandler},
+    {0x3A618A217E5154F0, "DrawRect", "ffffiiii", DrawRectHandler},
+    {0x8509B634FBE7DA11, "BeginHelpText", "s", BeginHelpTextHandler},
+    {0x238FFE5C7B0498A6, "EndHelpText", "ibbi", EndHelpTextHandler},
+    {0x202709F4C58A0424, "BeginFeedPost", "s", BeginFeedPostHandler},
+    {0x1CCD9A37359072CF, "EndFeedPostMessageText", "ssbiss", EndFeedPostMessageTextHandler},
+    {0x2ED7843F8F801023, "EndFeedPostTicker", "bb", EndFeedPostTickerHandler},
+    {0xC3981DCE61D9E13F, "CreateCam", "sb", CreateCamHandler},
+    {0x4D41783FB745E42E, "SetCamCoord", "efff", SetCamCoordHandler},
+    {0xB13C14F66A00D047, "SetCamFov", "ef", SetCamFovHandler},
+    {0xF75497BB865F0803, "PointCamAtCoord", "efff", PointCamAtCoordHandler},
+    {0x026FB97D0A425F84, "SetCamActive", "eb", SetCamActiveHandler},
+    {0x07E5B515DB0636FC, "RenderScriptCams", "bbibb", RenderScriptCamsHandler},
+    {0x02EC0AF5C5A49B7A, "IsCamRendering", "e", IsCamRenderingHandler},
+    {0x5234F9F10919EABA, "GetRenderingCam", "", GetRenderingCamHandler},
+    {0x865908C81A2C22E9, "DestroyCam", "eb", DestroyCamHandler},
     {0x00DC833F2568DBF6, "DisplayOnscreenKeyboard", "issssssi", DisplayOnscreenKeyboardHandler},
     {0x0CF2B696BBF945AE, "UpdateOnscreenKeyboard", "", UpdateOnscreenKeyboardHandler},
     {0x8362B09B91893647, "GetOnscreenKeyboardResult", "", GetOnscreenKeyboardResultHandler},
     {0xCA042B6957743895, "IsStringNullOrEmpty", "s", IsStringNullOrEmptyHandler},
-    {0x767FBC2AC802EF3D, "StatGetInt", "hpi", nullptr},
-    {0xB3271D7AB655B441, "StatSetInt", "hib", nullptr},
+    {0x767FBC2AC802EF3D, "StatGetInt", "hpi", StatGetIntHandler},
+    {0xB3271D7AB655B441, "StatSetInt", "hib", StatSetIntHandler},
 };
 
 }  // namespace
 
-bool KeyboardOpen() { return keyboard.open && keyboard.status == 0; }
-int32_t KeyboardMaxLength() { return keyboard.maxLength; }
-void TypeOnKeyboard(const std::string& text) {
-    keyboard.text = text.substr(0, static_cast<size_t>(keyboard.maxLength > 0 ? keyboard.maxLength : 0));
-    keyboard.status = 1;
+// ---- queries -------------------------------------------------------------------------------------
+
+const ScreenFrame& LastFrame() { return state.last; }
+const ScreenFrame& CurrentFrame() { return state.current; }
+
+float TextLineHeight(float scale) { return kLineHeightPerScale * scale; }
+
+float TextCharacterWidth(float scale) {
+    const float pixels = kCharacterPixelsPerScale * scale * static_cast<float>(ScreenHeight()) / kReferenceScreenHeight;
+    return pixels / static_cast<float>(ScreenWidth());
 }
-void CancelKeyboard() { keyboard.status = 2; }
+
+int32_t TextCharactersPerLine(float scale, float x) {
+    const float width = TextCharacterWidth(scale);
+    if (!(width > 0.0f)) return INT32_MAX;  // a text of no size never wraps
+    const float room = 1.0f - x;
+    const float fit = std::floor(room / width);
+    if (!(fit >= 1.0f)) return 1;
+    return fit >= static_cast<float>(INT32_MAX) ? INT32_MAX : static_cast<int32_t>(fit);
+}
+
+int32_t TextLineCount(const std::string& text, float scale, float x) {
+    const size_t perLine = static_cast<size_t>(TextCharactersPerLine(scale, x));
+    const size_t lines = (text.size() + perLine - 1) / perLine;
+    return static_cast<int32_t>(std::max<size_t>(1, lines));
+}
+
+const std::vector<FeedPost>& FeedPosts() { return state.feed; }
+
+const CameraInfo* FindCamera(int32_t handle) {
+    auto it = state.cams.cameras.find(handle);
+    return it == state.cams.cameras.end() ? nullptr : &it->second;
+}
+std::vector<const CameraInfo*> LiveCameras() {
+    std::vector<const CameraInfo*> live;
+    for (const auto& [handle, cam] : state.cams.cameras)
+        if (cam.exists) live.push_back(&cam);
+    return live;
+}
+int32_t RenderingCamera() { return state.cams.renderingCamera; }
+bool ScriptCamerasRendering() { return state.cams.scriptCamsOn; }
+
+void SetStat(uint32_t hash, int32_t value) { state.stats[hash] = value; }
+int32_t Stat(uint32_t hash) {
+    auto it = state.stats.find(hash);
+    return it == state.stats.end() ? 0 : it->second;
+}
+
+bool KeyboardOpen() { return state.keyboard.open && state.keyboard.status == 0; }
+int32_t KeyboardMaxLength() { return state.keyboard.maxLength; }
+void TypeOnKeyboard(const std::string& text) {
+    state.keyboard.text = text.substr(0, static_cast<size_t>(state.keyboard.maxLength > 0 ? state.keyboard.maxLength : 0));
+    state.keyboard.status = 1;
+}
+void CancelKeyboard() { state.keyboard.status = 2; }
 
 namespace screen {
-void Reset() { keyboard = KeyboardState{}; }
-void Advance() {}
+void Reset() {
+    state = ScreenState{};
+    state.current.frame = FrameNumber();
+}
+void Advance() {
+    // Swapped rather than moved, so the vectors keep their room from frame to frame.
+    std::swap(state.last, state.current);
+    state.current.texts.clear();
+    state.current.rects.clear();
+    state.current.helpTexts.clear();
+    state.current.frame = FrameNumber();
+    const CameraState& cams = state.cams;
+    state.cams.renderingCamera = cams.scriptCamsOn ? cams.activeCamera : kNoCamera;
+}
 }  // namespace screen
 
 NativeTable ScreenNatives() { return TableOf(kScreenNatives); }

@@ -5,9 +5,11 @@
 
 #include "host/game_calls.h"
 #include "menu/menu_rows.h"
+#include "ownership/name_boards.h"
 #include "ownership/yacht_blip.h"
 #include "persistence/settings.h"
 #include "persistence/yacht_record.h"
+#include "world/streaming.h"
 
 void ScriptStartUp() {
     LoadOnlineMaps();
@@ -22,6 +24,9 @@ void MainLoopPass() {
             RemoveBlip(&yachtBlip);
             yachtBlipShown = false;
         }
+    } else {
+        StreamYacht();
+        UpdateNameBoards();
     }
 }
 

@@ -42,12 +42,23 @@ void StreamYacht() {
         ToggleCalmWater();
     }
     // Asked again: the spawn above took frames, in which the player moved.
+    // The boards are released with the yacht: a player who jumps straight
+    // past 1100 m never gave them the chance to go at 400 m.
     if (yachtSpawned && PlayerDistanceToAnchorage() > kRemoveRadius) {
-        DespawnYacht();
+        TearDownYacht();
         yachtSpawned = false;
+        FinishRebuild();
         ToggleCalmWater();
     }
 }
+
+void TearDownYacht() {
+    teardownRequested = true;
+    UpdateNameBoards();
+    DespawnYacht();
+}
+
+void FinishRebuild() { teardownRequested = false; }
 
 void ToggleCalmWater() {
     if (calmQuad == -1) {
@@ -65,9 +76,7 @@ void ToggleCalmWater() {
 void RelocateYacht() {
     FadeOutAndWait();
 
-    teardownRequested = true;
-    UpdateNameBoards();
-    DespawnYacht();
+    TearDownYacht();
     ToggleCalmWater();
     // The pilot build's own root and hull, which the despawn leaves.
     if (piloting) {
@@ -80,7 +89,7 @@ void RelocateYacht() {
     // The player goes first, so the new anchorage's map section streams in.
     PlacePlayer(anchorPosition);
     SpawnYacht();
-    teardownRequested = false;
+    FinishRebuild();
     ToggleCalmWater();
     PlacePlayer(GetEntityCoords(yachtEntities.markers.bridgeArrival, false));
 

@@ -1,5 +1,6 @@
 // Building the yacht into the world at its anchorage, and the two procedures
-// every building step uses.
+// every building step uses. The spawn keeps no state of its own: what it
+// builds lives in yachtEntities (world/yacht_entities.h).
 #pragma once
 
 #include "host/game_types.h"
@@ -8,9 +9,12 @@
 // several frames; does not touch yachtSpawned or the calm water.
 void SpawnYacht();
 
-// Requests the model and waits frame by frame until it has loaded.
+// Requests the model and waits frame by frame until it has loaded. Callers
+// never pass 0 (no model): it would never load.
 void LoadModel(Hash model);
 
+// Where a part goes on yachtRoot: bone, offset (metres in the root's frame),
+// rotation (0, ry, rz) in degrees and the three attachment flags.
 struct PartPlacement {
     int32_t bone;
     float x, y, z;
@@ -19,5 +23,5 @@ struct PartPlacement {
 };
 // Creates an object of a loaded model at the anchorage, stores it in its slot
 // at once, attaches it to yachtRoot and sets it up; dynamic is false for the
-// moored build and true for the pilot build's visible parts.
+// moored build and for markers, true for the pilot build's visible parts.
 void AttachPart(Hash model, Object& slot, const PartPlacement& placement, bool visible, bool tinted, bool dynamic);

@@ -51,8 +51,8 @@ void ScriptTest::TearDown() {
         scriptUnregister(&testScriptModule);
         testScriptRegistered = false;
     }
-    sim::Reset();
     for (const std::string& error : sim::Errors()) ADD_FAILURE() << "the game saw: " << error;
+    sim::Reset();
     if (!folder.empty()) {
         std::string command = "rm -rf '" + folder + "'";
         if (std::system(command.c_str()) != 0) ADD_FAILURE() << "could not remove " << folder;

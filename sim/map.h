@@ -1,0 +1,66 @@
+// The map domain: the game's yacht map sections, navigation blocking boxes
+// and checkpoints.
+//
+// Map sections: the game holds an exterior and an interior section for each of
+// the 36 yacht anchorages. Requesting an exterior section makes the game place
+// one hull object (model 0x4FCAD2E0) at that anchorage some frames later;
+// removing it takes the hull away again. Interiors are only recorded as
+// loaded or not. Requesting a section already loaded does nothing new.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "sim/world.h"
+
+namespace sim {
+
+constexpr uint32_t kYachtHullModel = 0x4FCAD2E0;
+
+// ---- map sections ------------------------------------------------------------
+// Frames between RequestIpl of an exterior section and its hull appearing
+// (default 3), and the heading hulls are placed with (default 0). Both apply
+// to hulls placed from then on.
+void SetHullPlacementFrames(int frames);
+void SetHullHeading(float degrees);
+bool IplLoaded(const std::string& name);   // requested and not removed since
+// The hull the section placed and that still exists, 0 for none (also while
+// the section is requested but the hull is not there yet).
+int32_t PlacedHull(const std::string& exteriorSection);
+// The game's own place of an exterior section's hull, false for a name the
+// game does not have.
+bool SectionPosition(const std::string& exteriorSection, Vec3& position);
+
+// ---- navigation blocking boxes ---------------------------------------------------
+struct NavBlockingBox {
+    int32_t handle = 0;
+    Vec3 position;
+    float width = 0.0f, length = 0.0f, height = 0.0f, heading = 0.0f;
+    bool p7 = false;
+    int32_t flags = 0;
+    bool exists = true;
+};
+std::vector<const NavBlockingBox*> LiveNavBlockingBoxes();
+
+// ---- checkpoints -------------------------------------------------------------------
+struct CheckpointInfo {
+    int32_t handle = 0;
+    int32_t type = 0;
+    Vec3 position;
+    Vec3 pointAt;
+    float radius = 0.0f;
+    int32_t red = 0, green = 0, blue = 0, alpha = 0;
+    int32_t reserved = 0;
+    float nearHeight = 0.0f, farHeight = 0.0f, cylinderRadius = 0.0f;  // 0 until set
+    bool exists = true;
+};
+std::vector<const CheckpointInfo*> LiveCheckpoints();
+const CheckpointInfo* FindCheckpoint(int32_t handle);
+
+namespace map {
+void Reset();
+void Advance();  // places the hulls whose time has come
+}  // namespace map
+
+}  // namespace sim

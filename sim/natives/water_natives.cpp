@@ -1,0 +1,69 @@
+// The sea. Removing a quad that does not exist is an error: each removal
+// must pair with an addition, or a quad is leaked or another one taken away.
+#include <map>
+
+#include "sim/native_table.h"
+#include "sim/sim.h"
+#include "sim/water.h"
+
+namespace sim {
+
+namespace {
+
+struct WaterState {
+    std::map<int32_t, CalmingQuad> quads;
+    int32_t nextHandle = 1;
+    float waveScale = 1.0f;
+};
+WaterState state;
+
+void AddWaterCalmingQuadHandler(const NativeCall& c) {
+    CalmingQuad q;
+    q.handle = state.nextHandle++;
+    q.xLow = c.Float(0);
+    q.yLow = c.Float(1);
+    q.xHigh = c.Float(2);
+    q.yHigh = c.Float(3);
+    q.height = c.Float(4);
+    state.quads[q.handle] = q;
+    c.ReturnInt(q.handle);
+}
+void RemoveWaterCalmingQuadHandler(const NativeCall& c) {
+    auto it = state.quads.find(c.Int(0));
+    if (it == state.quads.end() || !it->second.exists) {
+        ReportError("RemoveWaterCalmingQuad of quad " + std::to_string(c.Int(0)) + ", which does not exist");
+        return;
+    }
+    it->second.exists = false;
+}
+void SetWaveScaleHandler(const NativeCall& c) { state.waveScale = c.Float(0); }
+void GetWaterHeightHandler(const NativeCall& c) {
+    if (!c.IsNull(3)) *c.Out<float>(3) = 0.0f;
+    c.ReturnBool(true);
+}
+
+const NativeDef kWaterNatives[] = {
+    {0xFDBF4CDBC07E1706, "AddWaterCalmingQuad", "fffff", AddWaterCalmingQuadHandler},
+    {0xB1252E3E59A82AAF, "RemoveWaterCalmingQuad", "i", RemoveWaterCalmingQuadHandler},
+    {0x9737FDBFEED94CB9, "SetWaveScale", "f", SetWaveScaleHandler},
+    {0x8EE6B53CE13A9794, "GetWaterHeight", "fffp", GetWaterHeightHandler},
+};
+
+}  // namespace
+
+std::vector<const CalmingQuad*> LiveCalmingQuads() {
+    std::vector<const CalmingQuad*> live;
+    for (const auto& [handle, q] : state.quads)
+        if (q.exists) live.push_back(&q);
+    return live;
+}
+
+float WaveScale() { return state.waveScale; }
+
+namespace water {
+void Reset() { state = WaterState{}; }
+}  // namespace water
+
+NativeTable WaterNatives() { return TableOf(kWaterNatives); }
+
+}  // namespace sim

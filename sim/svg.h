@@ -1,0 +1,20 @@
+// Pictures of what the script drew: a captured frame written as an SVG at the
+// screen's resolution, rectangles first and texts over them, each at its
+// screen position in its colour, over a plain sea-blue backdrop that stands
+// for the game world.
+#pragma once
+
+#include <string>
+
+#include "sim/screen.h"
+
+namespace sim {
+
+std::string FrameSvg(const ScreenFrame& frame, int32_t width, int32_t height);
+
+// The last complete frame at the current resolution; false when the file
+// could not be written.
+bool WriteFrameSvg(const ScreenFrame& frame, const std::string& path);
+bool WriteLastFrameSvg(const std::string& path);
+
+}  // namespace sim

@@ -1,0 +1,24 @@
+// The sea: water calming quads (rectangles where the waves are flattened),
+// the global wave scale, and the water's height (sea level everywhere, 0.0).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace sim {
+
+struct CalmingQuad {
+    int32_t handle = 0;
+    float xLow = 0, yLow = 0, xHigh = 0, yHigh = 0;
+    float height = 0;
+    bool exists = true;
+};
+
+std::vector<const CalmingQuad*> LiveCalmingQuads();
+float WaveScale();  // 1.0 until the script sets it
+
+namespace water {
+void Reset();
+}  // namespace water
+
+}  // namespace sim

@@ -1,0 +1,119 @@
+// The menu loop: draws a frame of the menu until the pacing deadline passes,
+// then polls the buttons once and acts on the first held one. Also owns the
+// shared menu state (closeMenus, amountDue, costText).
+//
+// Index: shared state | drawing one frame | the loop
+#include "menu/menu_loop.h"
+
+#include <cstdio>
+
+#include "host/game_calls.h"
+#include "host/platform.h"
+#include "menu/menu_input.h"
+#include "ownership/name_boards.h"
+#include "persistence/yacht_record.h"
+
+// ---- shared state ------------------------------------------------------------
+
+bool closeMenus = false;
+int32_t amountDue = 0;
+char costText[kCostTextSize] = "";
+
+void ComputeAmountDue() {
+    const YachtRecord& r = yachtRecord;
+    const int32_t prices[] = {r.priceModel,     r.priceFittings,  r.priceLighting,  r.priceColor,
+                              r.priceChopper1,  r.priceChopper2,  r.priceBoat1,     r.priceBoat2,
+                              r.priceSeashark1, r.priceSeashark2, r.priceSeashark3, r.priceSeashark4};
+    int64_t due = 0;
+    for (int32_t price : prices) due += price;
+    due -= r.amountPaid;
+    if (due > INT32_MAX) due = INT32_MAX;
+    if (due < INT32_MIN) due = INT32_MIN;
+    amountDue = static_cast<int32_t>(due);
+}
+
+void BuildCostText() {
+    // The magnitude in 64 bits: minus the smallest 32-bit value does not fit in 32.
+    const bool refund = amountDue < 0;
+    const int64_t magnitude = refund ? -static_cast<int64_t>(amountDue) : amountDue;
+    char digits[kThousandsTextSize];
+    FormatThousands(static_cast<uint64_t>(magnitude), digits);
+    std::snprintf(costText, sizeof costText, "%s%s", refund ? "COST : -$" : "COST : $", digits);
+}
+
+// ---- drawing one frame ---------------------------------------------------------
+
+namespace {
+
+// Pixels, as (marginY, top, left, textIndent) for DrawMenuLine.
+constexpr float kTitleMarginY = 15.0f;
+constexpr float kTitleTop = 18.0f;
+constexpr float kRowMarginY = 3.0f;
+constexpr float kFirstRowTop = 60.0f;
+constexpr float kRowPitch = 18.0f;
+constexpr float kRowTextIndent = 9.0f;
+constexpr float kActiveRowTextIndent = 7.0f;
+
+constexpr uint64_t kNavigationDelayMs = 150;
+constexpr uint64_t kSelectDelayMs = 200;
+
+void DrawRow(const MenuDefinition& menu, int32_t row, bool active) {
+    const bool secondColumn = row >= menu.columnSplit;
+    const int32_t place = secondColumn ? row - menu.columnSplit : row;
+    DrawMenuLine(menu.rows[row], kRowMarginY, kFirstRowTop + kRowPitch * static_cast<float>(place),
+                 secondColumn ? kMenuPanelWidth : 0.0f, active ? kActiveRowTextIndent : kRowTextIndent, active,
+                 false);
+}
+
+void DrawMenuFrame(const MenuDefinition& menu) {
+    const int32_t highlighted = *menu.highlightedRow;
+    DrawMenuLine(menu.title, kTitleMarginY, kTitleTop, 0.0f, menu.titleIndent, false, true);
+    for (int32_t row = 0; row < menu.rowCount; ++row)
+        if (row != highlighted) DrawRow(menu, row, false);
+    // Last, so it stands over the rows it overlaps.
+    DrawRow(menu, highlighted, true);
+    if (menu.costLine)
+        DrawMenuLine(costText, kRowMarginY, kFirstRowTop + kRowPitch * static_cast<float>(menu.rowCount), 0.0f,
+                     kRowTextIndent, false, false);
+    if (menu.keepsNameBoards) UpdateNameBoards();
+    DisableControlAction(2, 27, true);
+    scriptWait(0);
+}
+
+void PlayNavigationSound() { PlaySoundFrontend(-1, "NAV_UP_DOWN", "HUD_FRONTEND_DEFAULT_SOUNDSET", false); }
+
+}  // namespace
+
+// ---- the loop ----------------------------------------------------------------------
+
+void RunMenu(const MenuDefinition& menu) {
+    int32_t& row = *menu.highlightedRow;
+    uint64_t delay = kNavigationDelayMs;
+    for (;;) {
+        const uint64_t deadline = GetTickCount64() + delay;
+        do {
+            DrawMenuFrame(menu);
+        } while (GetTickCount64() < deadline);
+
+        bool select = false, back = false, up = false, down = false;
+        GetMenuButtons(&select, &back, &up, &down);
+        if (select) {
+            PlayNavigationSound();
+            menu.select(row);
+            delay = kSelectDelayMs;
+        } else if (back || (menu.honoursCloseMenus && closeMenus)) {
+            PlayNavigationSound();
+            return;
+        } else if (up) {
+            PlayNavigationSound();
+            row = row == 0 ? menu.rowCount - 1 : row - 1;
+            delay = kNavigationDelayMs;
+        } else if (down) {
+            PlayNavigationSound();
+            row = row == menu.rowCount - 1 ? 0 : row + 1;
+            delay = kNavigationDelayMs;
+        } else {
+            delay = 0;
+        }
+    }
+}

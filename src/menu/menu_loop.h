@@ -1,0 +1,41 @@
+// The one menu loop every menu of the system runs, driven by a constant menu
+// definition, and the state the menus share: closeMenus, amountDue and the
+// cost line costText.
+//
+// A menu's only lasting state is its highlighted-row global (menu/menu_rows.h):
+// the loop reads and writes it through the definition, so a menu reopens on
+// the row it was left on.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "menu/menu_line.h"
+
+struct MenuDefinition {
+    const char* title;
+    float titleIndent;          // pixels from the panel's left edge to the title text
+    const char* const* rows;    // row labels, rowCount of them
+    int32_t rowCount;           // N
+    int32_t columnSplit;        // S: rows S.. stand in the second column; rowCount for one column
+    bool costLine;              // costText is drawn below the rows
+    bool keepsNameBoards;       // UpdateNameBoards runs every frame (the main loop does not meanwhile)
+    bool honoursCloseMenus;     // leaves at the first poll that finds closeMenus set
+    int32_t* highlightedRow;    // the menu's remembered row, 0..rowCount-1
+    void (*select)(int32_t row);  // runs inside the loop: the menu waits until it returns
+};
+
+// Returns when the player presses back (or, where honoured, closeMenus is set).
+void RunMenu(const MenuDefinition& menu);
+
+extern bool closeMenus;     // start false: a final action asks the enclosing menus to close
+extern int32_t amountDue;   // start 0: the twelve prices minus amountPaid (negative: a refund)
+
+// "COST : -$" and the grouped digits of the largest 32-bit magnitude.
+constexpr size_t kCostTextSize = 9 + kThousandsTextSize;
+extern char costText[kCostTextSize];  // start "": the open menu's cost line
+
+// Sums in 64 bits and clamps to 32, so prices edited in the save file cannot
+// overflow the total.
+void ComputeAmountDue();
+void BuildCostText();  // from amountDue

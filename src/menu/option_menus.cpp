@@ -1,0 +1,236 @@
+// The option tables (label, value written, base price), the twelve menus
+// built on them, and the select action they share.
+//
+// Index: option tables | the twelve menus | select and run
+#include "menu/option_menus.h"
+
+#include <cstddef>
+#include <cstdint>
+
+#include "menu/menu_loop.h"
+#include "menu/menu_rows.h"
+#include "menu/refresh_yacht.h"
+#include "persistence/settings.h"
+#include "persistence/yacht_record.h"
+#include "purchase/preview_cameras.h"
+
+namespace {
+
+// ---- option tables -----------------------------------------------------------
+// Every list ends with a "Change camera" row that is not in its table. Base
+// prices are whole hundreds, so the scaled price is exact. Anything that
+// raises a price here must raise kLargestPricesSum (persistence/settings.h).
+
+struct OptionRow {
+    const char* label;
+    uint32_t value;               // written into the menu's value field (model hashes for vehicles)
+    int32_t basePrice;
+    bool dropsSecondChopper = false;  // the ORION has no pad for a second helicopter
+};
+
+constexpr OptionRow kModelOptions[] = {
+    {"ORION", 0, 6000000, true},
+    {"PISCES", 1, 7000000},
+    {"AQUARIUS", 2, 8000000},
+};
+
+constexpr OptionRow kFittingsOptions[] = {
+    {"Chrome", 0, 0},
+    {"Gold", 1, 750000},
+};
+
+// The values are not in row order.
+constexpr OptionRow kLightingOptions[] = {
+    {"Presidential Green", 3, 0},  {"Presidential Blue", 1, 315000}, {"Presidential Rose", 2, 330000},
+    {"Presidential Gold", 0, 350000}, {"Vivacious Green", 7, 500000}, {"Vivacious Blue", 5, 525000},
+    {"Vivacious Rose", 6, 500000},  {"Vivacious Gold", 4, 600000},
+};
+
+// The values are not in row order.
+constexpr OptionRow kColorOptions[] = {
+    {"Pacific", 0, 0},          {"Nautical", 2, 135000},  {"Mariner", 10, 170000},   {"Merchant", 14, 195000},
+    {"Pristine", 13, 220000},   {"Azure", 1, 300000},     {"Uniform", 6, 315000},    {"Ruby", 11, 340000},
+    {"Mediterranean", 8, 365000}, {"Vintage", 12, 425000}, {"Continental", 3, 450000}, {"Battleship", 4, 475000},
+    {"Command", 9, 495000},     {"Classico", 7, 620000},  {"Intrepid", 5, 635000},   {"Voyager", 15, 650000},
+};
+
+constexpr OptionRow kHelicopterOptions[] = {
+    {"None", 0, 0},
+    {"Maverick", 0x9D0450CA, 780000},
+    {"Frogger", 0x2C634FBD, 1300000},
+    {"Swift", 0xEBC24DF2, 1500000},
+    {"Swift Deluxe", 0x4019CB4C, 5150000},
+    {"Super Volito", 0x2A54C47D, 2113000},
+    {"Super Volito Carbon", 0x9C5E5644, 3330000},
+    {"Buzzard", 0x2F03547B, 1750000},
+    {"Valkyrie", 0xA09E15FD, 2850000},
+    {"Savage", 0xFB133A17, 1950000},
+};
+
+constexpr OptionRow kBoatOptions[] = {
+    {"None", 0, 0},
+    {"Tropic", 0x56590FE9, 22000},
+    {"Suntrap", 0xEF2295C9, 25000},
+    {"Dinghy", 0x33B47F96, 125000},
+    {"Squalo", 0x17DF5EC2, 200000},
+    {"Jetmax", 0x33581161, 300000},
+    {"Speeder", 0x1A144F2A, 325000},
+    {"Marquis", 0xC1CE1183, 415000},
+    {"Toro", 0x362CAC6D, 1750000},
+};
+
+// A jet-ski is present (1) or not (0); it has no model choice.
+constexpr OptionRow kSeasharkOptions[] = {
+    {"None", 0, 0},
+    {"Seashark", 1, 17000},
+};
+
+// The menu's row labels: the options, then "Change camera".
+template <size_t N>
+struct RowLabels {
+    const char* text[N + 1];
+};
+template <size_t N>
+constexpr RowLabels<N> LabelsOf(const OptionRow (&options)[N]) {
+    RowLabels<N> labels{};
+    for (size_t i = 0; i < N; ++i) labels.text[i] = options[i].label;
+    labels.text[N] = "Change camera";
+    return labels;
+}
+
+constexpr RowLabels<3> kModelLabels = LabelsOf(kModelOptions);
+constexpr RowLabels<2> kFittingsLabels = LabelsOf(kFittingsOptions);
+constexpr RowLabels<8> kLightingLabels = LabelsOf(kLightingOptions);
+constexpr RowLabels<16> kColorLabels = LabelsOf(kColorOptions);
+constexpr RowLabels<10> kHelicopterLabels = LabelsOf(kHelicopterOptions);
+constexpr RowLabels<9> kBoatLabels = LabelsOf(kBoatOptions);
+constexpr RowLabels<2> kSeasharkLabels = LabelsOf(kSeasharkOptions);
+
+// ---- the twelve menus ------------------------------------------------------------
+
+struct OptionMenu {
+    const char* title;
+    float titleIndent;
+    const OptionRow* options;
+    int32_t optionCount;  // the "Change camera" row follows the options
+    const char* const* labels;
+    int32_t YachtRecord::*valueField;
+    int32_t YachtRecord::*priceField;
+    int32_t* highlightedRow;
+};
+
+template <size_t N>
+constexpr int32_t CountOf(const OptionRow (&)[N]) {
+    return static_cast<int32_t>(N);
+}
+
+enum OptionMenuId : size_t {
+    kModelMenu, kFittingsMenu, kLightingMenu, kColorMenu, kChopper1Menu, kChopper2Menu,
+    kBoat1Menu, kBoat2Menu, kSeashark1Menu, kSeashark2Menu, kSeashark3Menu, kSeashark4Menu,
+};
+
+// In OptionMenuId order.
+constexpr OptionMenu kOptionMenus[] = {
+    {"Choose model", 35, kModelOptions, CountOf(kModelOptions), kModelLabels.text,
+     &YachtRecord::model, &YachtRecord::priceModel, &modelRow},
+    {"Choose fittings", 25, kFittingsOptions, CountOf(kFittingsOptions), kFittingsLabels.text,
+     &YachtRecord::fittings, &YachtRecord::priceFittings, &fittingsRow},
+    {"Choose lighting", 25, kLightingOptions, CountOf(kLightingOptions), kLightingLabels.text,
+     &YachtRecord::lighting, &YachtRecord::priceLighting, &lightingRow},
+    {"Choose color", 35, kColorOptions, CountOf(kColorOptions), kColorLabels.text,
+     &YachtRecord::color, &YachtRecord::priceColor, &colorRow},
+    {"Choose Chopper 1", 15, kHelicopterOptions, CountOf(kHelicopterOptions), kHelicopterLabels.text,
+     &YachtRecord::chopper1, &YachtRecord::priceChopper1, &chopper1Row},
+    {"Choose Chopper 2", 15, kHelicopterOptions, CountOf(kHelicopterOptions), kHelicopterLabels.text,
+     &YachtRecord::chopper2, &YachtRecord::priceChopper2, &chopper2Row},
+    {"Choose Boat 1", 35, kBoatOptions, CountOf(kBoatOptions), kBoatLabels.text,
+     &YachtRecord::boat1, &YachtRecord::priceBoat1, &boat1Row},
+    {"Choose Boat 2", 35, kBoatOptions, CountOf(kBoatOptions), kBoatLabels.text,
+     &YachtRecord::boat2, &YachtRecord::priceBoat2, &boat2Row},
+    {"Choose Seashark 1", 10, kSeasharkOptions, CountOf(kSeasharkOptions), kSeasharkLabels.text,
+     &YachtRecord::seashark1, &YachtRecord::priceSeashark1, &seashark1Row},
+    {"Choose Seashark 2", 10, kSeasharkOptions, CountOf(kSeasharkOptions), kSeasharkLabels.text,
+     &YachtRecord::seashark2, &YachtRecord::priceSeashark2, &seashark2Row},
+    {"Choose Seashark 3", 10, kSeasharkOptions, CountOf(kSeasharkOptions), kSeasharkLabels.text,
+     &YachtRecord::seashark3, &YachtRecord::priceSeashark3, &seashark3Row},
+    {"Choose Seashark 4", 10, kSeasharkOptions, CountOf(kSeasharkOptions), kSeasharkLabels.text,
+     &YachtRecord::seashark4, &YachtRecord::priceSeashark4, &seashark4Row},
+};
+static_assert(sizeof kOptionMenus / sizeof kOptionMenus[0] == kSeashark4Menu + 1, "one row per menu, in id order");
+
+constexpr int64_t LargestBasePrice(const OptionMenu& menu) {
+    int64_t largest = 0;
+    for (int32_t i = 0; i < menu.optionCount; ++i)
+        if (menu.options[i].basePrice > largest) largest = menu.options[i].basePrice;
+    return largest;
+}
+constexpr int64_t SumOfLargestBasePrices() {
+    int64_t sum = 0;
+    for (const OptionMenu& menu : kOptionMenus) sum += LargestBasePrice(menu);
+    return sum;
+}
+static_assert(SumOfLargestBasePrices() == kLargestPricesSum,
+              "the dearest yacht must match kLargestPricesSum, which caps the price multiplier");
+
+constexpr bool EveryBasePriceWholeHundreds() {
+    for (const OptionMenu& menu : kOptionMenus)
+        for (int32_t i = 0; i < menu.optionCount; ++i)
+            if (menu.options[i].basePrice % 100 != 0) return false;
+    return true;
+}
+static_assert(EveryBasePriceWholeHundreds(), "the scaled price must divide exactly");
+
+// ---- select and run -------------------------------------------------------------
+
+void SelectOption(const OptionMenu& menu, int32_t row) {
+    if (row == menu.optionCount) {  // "Change camera": only the view changes
+        CycleCamera();
+        return;
+    }
+    const OptionRow& option = menu.options[row];
+    // Vehicle model hashes are stored as the record's signed 32-bit fields.
+    yachtRecord.*menu.valueField = static_cast<int32_t>(option.value);
+    yachtRecord.*menu.priceField = PriceFor(option.basePrice);
+    if (option.dropsSecondChopper) {
+        yachtRecord.chopper2 = 0;
+        yachtRecord.priceChopper2 = 0;
+    }
+    ComputeAmountDue();
+    BuildCostText();
+    RefreshYacht();
+}
+
+template <size_t kMenu>
+void SelectIn(int32_t row) {
+    SelectOption(kOptionMenus[kMenu], row);
+}
+
+template <size_t kMenu>
+void RunOptionMenu() {
+    constexpr const OptionMenu& menu = kOptionMenus[kMenu];
+    static constexpr MenuDefinition definition = {
+        menu.title, menu.titleIndent, menu.labels, menu.optionCount + 1, menu.optionCount + 1,
+        true,   // cost line
+        true,   // keeps the name boards
+        false,  // closeMenus is not for the option lists
+        menu.highlightedRow, &SelectIn<kMenu>,
+    };
+    ComputeAmountDue();
+    BuildCostText();
+    RunMenu(definition);
+}
+
+}  // namespace
+
+void ModelMenu() { RunOptionMenu<kModelMenu>(); }
+void FittingsMenu() { RunOptionMenu<kFittingsMenu>(); }
+void LightingMenu() { RunOptionMenu<kLightingMenu>(); }
+void ColorMenu() { RunOptionMenu<kColorMenu>(); }
+void Chopper1Menu() { RunOptionMenu<kChopper1Menu>(); }
+void Chopper2Menu() { RunOptionMenu<kChopper2Menu>(); }
+void Boat1Menu() { RunOptionMenu<kBoat1Menu>(); }
+void Boat2Menu() { RunOptionMenu<kBoat2Menu>(); }
+void Seashark1Menu() { RunOptionMenu<kSeashark1Menu>(); }
+void Seashark2Menu() { RunOptionMenu<kSeashark2Menu>(); }
+void Seashark3Menu() { RunOptionMenu<kSeashark3Menu>(); }
+void Seashark4Menu() { RunOptionMenu<kSeashark4Menu>(); }

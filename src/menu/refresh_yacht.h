@@ -1,0 +1,7 @@
+// Rebuilding the yacht from the record behind a fade, after a menu changed it.
+#pragma once
+
+// Waits for black, releases the name boards, removes and rebuilds the yacht,
+// then starts the fade-in and returns without waiting for it. Leaves
+// yachtSpawned as it was.
+void RefreshYacht();

@@ -1,0 +1,81 @@
+// SpawnYacht: the frame of the build (map sections, the hull search, the
+// navigation box) and the order of the building steps, plus LoadModel and
+// AttachPart, which every step uses. Owns no state: it writes yachtEntities.
+#include "world/yacht_spawn.h"
+
+#include "data/anchorages.h"
+#include "data/part_catalogue.h"
+#include "host/game_calls.h"
+#include "persistence/yacht_record.h"
+#include "world/position_markers.h"
+#include "world/structure_parts.h"
+#include "world/yacht_crew.h"
+#include "world/yacht_entities.h"
+#include "world/yacht_vehicles.h"
+
+namespace {
+
+constexpr float kHullSearchRadius = 100.0f;
+
+// The navigation box keeps the game's traffic from routing through the hull.
+constexpr float kNavBoxWidth = 16.17f;
+constexpr float kNavBoxLength = 120.0f;
+constexpr float kNavBoxHeight = 34.0f;
+constexpr float kNavBoxHeading = 0.017453292f;
+constexpr int32_t kNavBoxFlags = 7;
+
+Object ClosestHull() {
+    return GetClosestObjectOfType(anchorPosition.x, anchorPosition.y, anchorPosition.z, kHullSearchRadius, kHullModel,
+                                  false, false, false);
+}
+
+// The map section places the hull some time after the request; the loop lets
+// a frame pass before each look, even when the first answer is already live.
+void FindHull() {
+    Object found = ClosestHull();
+    for (;;) {
+        yachtEntities.yachtRoot = found;
+        scriptWait(0);
+        if (DoesEntityExist(yachtEntities.yachtRoot)) return;
+        found = ClosestHull();
+    }
+}
+
+}  // namespace
+
+void LoadModel(Hash model) {
+    RequestModel(model);
+    while (!HasModelLoaded(model)) scriptWait(0);
+}
+
+void AttachPart(Hash model, Object& slot, const PartPlacement& p, bool visible, bool tinted, bool dynamic) {
+    slot = CreateObjectNoOffset(model, anchorPosition.x, anchorPosition.y, anchorPosition.z, false, false, false);
+    AttachEntityToEntity(slot, yachtEntities.yachtRoot, p.bone, p.x, p.y, p.z, 0.0f, p.ry, p.rz, p.p9, p.p10, p.p11,
+                         false, 2, true);
+    SetEntityDynamic(slot, dynamic);
+    SetEntityVisible(slot, visible, false);
+    if (visible) VisiblePartCall(slot);
+    if (tinted) SetObjectTintIndex(slot, yachtRecord.color);
+}
+
+void SpawnYacht() {
+    ApplyAnchorage(yachtRecord.anchorage);
+    RequestIpl(yachtIpl);
+    RequestIpl(interiorIpl);
+
+    LoadModel(kHullModel);
+    FindHull();
+    SetModelAsNoLongerNeeded(kHullModel);
+    SetObjectTintIndex(yachtEntities.yachtRoot, yachtRecord.color);
+
+    yachtEntities.navBlocker = AddNavBlockingBox(anchorPosition.x, anchorPosition.y, anchorPosition.z, kNavBoxWidth,
+                                                 kNavBoxLength, kNavBoxHeight, kNavBoxHeading, false, kNavBoxFlags);
+
+    BuildStructureParts(false);
+    BuildPositionMarkers(kMarkerRowCount);
+    BuildYachtCheckpoints();
+
+    const float hullHeading = GetEntityHeading(yachtEntities.yachtRoot);
+    BuildYachtVehicles(hullHeading);
+    BuildYachtCrew();
+}

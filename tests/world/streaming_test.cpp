@@ -1,0 +1,269 @@
+// Streaming the owned yacht by distance, removing it, rebuilding it and
+// moving it: what the player sees appear and go, and that nothing of the
+// script's is left behind in the world.
+#include <cmath>
+
+#include "data/anchorages.h"
+#include "data/part_catalogue.h"
+#include "host/game_calls.h"
+#include "host/script_main.h"
+#include "ownership/name_boards.h"
+#include "ownership/yacht_blip.h"
+#include "sim/blips.h"
+#include "sim/render.h"
+#include "sim/water.h"
+#include "tests/world/spawn_fixture.h"
+#include "world/streaming.h"
+#include "world/world_state.h"
+#include "world/yacht_despawn.h"
+
+namespace {
+
+using world_test::SpawnTest;
+
+constexpr const char* kOwnedSave =
+    "[misc]\nM1=1\nM2=6000000\n[yachtdata]\nYD1=2\nYD7=12\n[vehicledata]\nVD1=-1660661558\n";
+
+sim::Vec3 Anchorage(int index) {
+    const Vector3 p = AnchoragePosition(index);
+    return sim::Vec3{p.x, p.y, p.z};
+}
+
+// A point `distance` metres east of the anchorage, nudged until the game's
+// own distance reads exactly that value.
+sim::Vec3 AtDistance(const sim::Vec3& anchor, float distance) {
+    sim::Vec3 p{anchor.x + distance, anchor.y, anchor.z};
+    for (int i = 0; i < 64 && sim::Distance(p, anchor) != distance; ++i)
+        p.x = std::nextafter(p.x, sim::Distance(p, anchor) < distance ? 1e9f : -1e9f);
+    return p;
+}
+
+size_t LiveHulls() { return sim::LiveEntitiesOfModel(sim::kYachtHullModel).size(); }
+
+// Everything of the build but the guests, whose number is drawn at random.
+size_t LiveEntitiesButGuests() {
+    size_t guests = 0;
+    for (int seat = 1; seat <= kJacuzziSeatCount; ++seat) guests += sim::EntityExists(yachtEntities.jacuzziGuests[seat]);
+    return sim::LiveEntities().size() - guests;
+}
+
+class StreamingTest : public SpawnTest {
+protected:
+    void StartOwned(const sim::Vec3& playerAt) {
+        WriteFile("Brinecrest/Brinecrest.sav", kOwnedSave);
+        sim::SetPlayerPosition(playerAt);
+        LoadScript();
+    }
+    bool UntilBuilt() { return RunUntil([] { return yachtSpawned; }, 2000, "the yacht to stream in"); }
+    bool UntilRemoved() { return RunUntil([] { return !yachtSpawned; }, 200, "the yacht to stream out"); }
+};
+
+TEST_F(StreamingTest, NothingHappensExactlyOnEitherRadius) {
+    const sim::Vec3 anchor = Anchorage(12);
+    StartOwned(AtDistance(anchor, 1000.0f));
+    RunFrames(30);
+    EXPECT_FALSE(yachtSpawned);
+    EXPECT_EQ(sim::Log().CountOf("RequestIpl"), 0u);
+
+    sim::SetPlayerPosition(AtDistance(anchor, 999.0f));
+    ASSERT_TRUE(UntilBuilt());
+    sim::SetPlayerPosition(AtDistance(anchor, 1100.0f));
+    RunFrames(30);
+    EXPECT_TRUE(yachtSpawned) << "at exactly 1100 m the yacht stays";
+    sim::SetPlayerPosition(AtDistance(anchor, 1100.5f));
+    ASSERT_TRUE(UntilRemoved());
+    EXPECT_EQ(LiveHulls(), 0u);
+}
+
+TEST_F(StreamingTest, TheHeightCountsInTheDistance) {
+    const sim::Vec3 anchor = Anchorage(12);
+    StartOwned(sim::Vec3{anchor.x, anchor.y, anchor.z + 1000.0f});
+    RunFrames(30);
+    EXPECT_FALSE(yachtSpawned) << "1000 m straight above counts as far";
+}
+
+TEST_F(StreamingTest, TheFirstFrameBelowTheRadiusBuildsTheYachtAndCalmsTheWater) {
+    const sim::Vec3 anchor = Anchorage(12);
+    StartOwned(AtDistance(anchor, 1010.0f));
+    RunFrames(3);
+    int frameBelow = -1;
+    for (int i = 0; i < 10 && frameBelow < 0; ++i) {
+        const sim::Vec3 p = sim::PlayerPosition();
+        sim::SetPlayerPosition(sim::Vec3{p.x - 2.5f, p.y, p.z});
+        if (sim::Distance(sim::PlayerPosition(), anchor) < 1000.0f) frameBelow = sim::FrameNumber();
+        sim::RunFrame();
+    }
+    ASSERT_GE(frameBelow, 0);
+    ASSERT_FALSE(sim::Log().CallsTo("RequestIpl").empty());
+    EXPECT_EQ(sim::Log().CallsTo("RequestIpl").front()->frame, frameBelow);
+    ASSERT_TRUE(UntilBuilt());
+    ASSERT_EQ(sim::LiveCalmingQuads().size(), 1u);
+    const sim::CalmingQuad& quad = *sim::LiveCalmingQuads().front();
+    EXPECT_FLOAT_EQ(quad.xLow, anchor.x - 200.0f);
+    EXPECT_FLOAT_EQ(quad.yHigh, anchor.y + 200.0f);
+    EXPECT_FLOAT_EQ(sim::WaveScale(), 0.02f);
+    // The quad comes right after the build, in the same frame as its last call.
+    const auto& calls = sim::Log().All();
+    for (size_t i = 1; i < calls.size(); ++i) {
+        if (calls[i].role == "AddWaterCalmingQuad") {
+            EXPECT_EQ(calls[i].frame, calls[i - 1].frame);
+        }
+    }
+
+    sim::SetPlayerPosition(AtDistance(anchor, 2000.0f));
+    ASSERT_TRUE(UntilRemoved());
+    EXPECT_TRUE(sim::LiveCalmingQuads().empty());
+    EXPECT_FLOAT_EQ(sim::WaveScale(), 1.0f);
+}
+
+TEST_F(StreamingTest, NothingStreamsWhilePiloting) {
+    const sim::Vec3 anchor = Anchorage(12);
+    piloting = true;
+    StartOwned(AtDistance(anchor, 500.0f));
+    RunFrames(50);
+    EXPECT_FALSE(yachtSpawned);
+    piloting = false;
+    ASSERT_TRUE(UntilBuilt());
+    piloting = true;
+    sim::SetPlayerPosition(AtDistance(anchor, 5000.0f));
+    RunFrames(50);
+    EXPECT_TRUE(yachtSpawned);
+    EXPECT_EQ(LiveHulls(), 1u);
+    piloting = false;
+    ASSERT_TRUE(UntilRemoved());
+}
+
+TEST_F(StreamingTest, ARebuildFromAquariusToOrionLosesAllSixHullParts) {
+    yachtRecord.model = 2;
+    ASSERT_TRUE(Spawn());
+    std::vector<uint32_t> aquarius;
+    for (uint32_t slot = 0; slot < 6; ++slot) aquarius.push_back(HullPartModel(slot));
+    ASSERT_TRUE(RunOnScript([] {
+        DespawnYacht();
+        yachtRecord.model = 0;
+        SpawnYacht();
+    }));
+    for (uint32_t m : aquarius) EXPECT_TRUE(sim::LiveEntitiesOfModel(m).empty()) << std::hex << m;
+    EXPECT_EQ(sim::LiveEntitiesOfModel(HullPartModel(0)).size(), 1u);
+    EXPECT_EQ(sim::LiveEntitiesOfModel(HullPartModel(1)).size(), 1u);
+    EXPECT_TRUE(sim::LiveEntitiesOfModel(kJacuzziPartModel).empty());
+}
+
+TEST_F(StreamingTest, TheHelicopterThePlayerSitsInSurvivesAndIsNotMadeTwice) {
+    yachtRecord.model = 1;
+    yachtRecord.chopper1 = static_cast<int32_t>(0x9D0450CAu);
+    ASSERT_TRUE(Spawn());
+    const Vehicle helicopter = yachtEntities.chopper1Vehicle;
+    sim::SetPlayerVehicle(helicopter);
+    ASSERT_TRUE(RunOnScript([] { DespawnYacht(); }));
+    EXPECT_TRUE(sim::EntityExists(helicopter));
+    EXPECT_EQ(yachtEntities.chopper1Vehicle, helicopter);
+    ASSERT_TRUE(Spawn());
+    EXPECT_EQ(yachtEntities.chopper1Vehicle, helicopter);
+    EXPECT_EQ(sim::LiveEntitiesOfModel(0x9D0450CAu).size(), 1u);
+}
+
+TEST_F(StreamingTest, ASecondDespawnDeletesNothingMore) {
+    ASSERT_TRUE(Spawn());
+    ASSERT_TRUE(RunOnScript([] { DespawnYacht(); }));
+    const size_t deletions = sim::Log().CountOf("DeleteObject") + sim::Log().CountOf("DeletePed");
+    ASSERT_TRUE(RunOnScript([] { DespawnYacht(); }));
+    EXPECT_EQ(sim::Log().CountOf("DeleteObject") + sim::Log().CountOf("DeletePed"), deletions);
+    EXPECT_TRUE(sim::LiveEntities().empty());
+}
+
+struct RelocationCase {
+    const char* name;
+    int from;
+    int to;
+};
+
+class RelocationTest : public StreamingTest, public ::testing::WithParamInterface<RelocationCase> {};
+
+TEST_P(RelocationTest, MovesTheYachtAndPutsThePlayerOnItsBridge) {
+    const RelocationCase c = GetParam();
+    WriteFile("Brinecrest/Brinecrest.sav", "[misc]\nM1=1\n[yachtdata]\nYD7=" + std::to_string(c.from) + "\n");
+    ASSERT_TRUE(RunOnScript([] {
+        LoadYachtRecord();
+        SpawnYacht();
+        yachtSpawned = true;
+        ToggleCalmWater();
+    }));
+    yachtBlip = AddBlipForCoord(0.0f, 0.0f, 0.0f);
+    yachtBlipShown = true;
+    relocationTarget = c.to;
+    ASSERT_TRUE(RunOnScript([] { RelocateYacht(); }));
+
+    EXPECT_EQ(yachtRecord.anchorage, c.to);
+    const sim::Vec3 target = Anchorage(c.to);
+    ASSERT_EQ(LiveHulls(), 1u);
+    world_test::ExpectNear(sim::WorldPosition(yachtEntities.yachtRoot), target, 0.01f, "the hull at the new anchorage");
+    world_test::ExpectNear(sim::PlayerPosition(), sim::WorldPosition(yachtEntities.markers.bridgeArrival), 0.001f,
+                           "the player on the bridge");
+    EXPECT_NE(ReadFile("Brinecrest/Brinecrest.sav").find("YD7=" + std::to_string(c.to)), std::string::npos);
+    EXPECT_FALSE(yachtBlipShown);
+    EXPECT_TRUE(sim::LiveBlips().empty());
+    EXPECT_EQ(sim::LiveCalmingQuads().size(), 1u);
+    EXPECT_TRUE(yachtSpawned);
+    EXPECT_FALSE(teardownRequested);
+    // The player went to the new anchorage before its hull was searched for.
+    const auto moves = sim::Log().CallsTo("SetEntityCoordsNoOffset");
+    ASSERT_GE(moves.size(), 2u);
+    EXPECT_LT(moves[moves.size() - 2]->frame, sim::Log().CallsTo("GetClosestObjectOfType").back()->frame + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Relocation, RelocationTest,
+                         ::testing::Values(RelocationCase{"ToAnother", 12, 5}, RelocationCase{"ToTheSame", 12, 12}),
+                         [](const ::testing::TestParamInfo<RelocationCase>& p) { return std::string(p.param.name); });
+
+// Walking in and out across the radii hundreds of times, with relocations in
+// between, leaves exactly one yacht (or none) and nothing else of the script's.
+TEST_F(StreamingTest, NothingIsLeftBehindAfterManyVisitsAndMoves) {
+    WriteFile("Brinecrest/Brinecrest.sav", kOwnedSave);
+    sim::SetModelLoadFrames(1);
+    size_t builtEntities = 0;
+    ASSERT_TRUE(RunOnScript(
+        [&] {
+            LoadYachtRecord();
+            auto pass = [] {
+                MainLoopPass();
+                scriptWait(0);
+            };
+            for (int visit = 0; visit < 240; ++visit) {
+                const sim::Vec3 anchor = Anchorage(yachtRecord.anchorage);
+                sim::SetPlayerPosition(sim::Vec3{anchor.x + 20.0f, anchor.y, anchor.z + 5.0f});
+                for (int i = 0; i < 400 && !(yachtSpawned && nameBoardState == 3); ++i) pass();
+                ASSERT_TRUE(yachtSpawned && nameBoardState == 3)
+                    << "visit " << visit << " spawned " << yachtSpawned << " boards " << nameBoardState << "\n"
+                    << sim::Log().Tail(10);
+                ASSERT_EQ(LiveHulls(), 1u) << "visit " << visit;
+                ASSERT_EQ(sim::LiveCalmingQuads().size(), 1u);
+                ASSERT_EQ(sim::LiveCheckpoints().size(), 5u);
+                ASSERT_EQ(sim::LiveNavBlockingBoxes().size(), 1u);
+                if (builtEntities == 0) builtEntities = LiveEntitiesButGuests();
+                ASSERT_EQ(LiveEntitiesButGuests(), builtEntities) << "visit " << visit;
+
+                if (visit % 8 == 7) {
+                    relocationTarget = 1 + (visit * 7) % kAnchorageCount;
+                    RelocateYacht();
+                    ASSERT_EQ(LiveHulls(), 1u);
+                    ASSERT_EQ(LiveEntitiesButGuests(), builtEntities - 3) << "the boards went with the old build";
+                    continue;
+                }
+                sim::SetPlayerPosition(sim::Vec3{anchor.x + 1500.0f, anchor.y, anchor.z});
+                for (int i = 0; i < 10 && yachtSpawned; ++i) pass();
+                ASSERT_FALSE(yachtSpawned);
+                ASSERT_TRUE(sim::LiveEntities().empty()) << "visit " << visit;
+                ASSERT_TRUE(sim::LiveCalmingQuads().empty());
+                ASSERT_TRUE(sim::LiveCheckpoints().empty());
+                ASSERT_TRUE(sim::LiveNavBlockingBoxes().empty());
+                ASSERT_TRUE(sim::LiveRenderTargets().empty());
+                ASSERT_TRUE(sim::LiveMovies().empty());
+                ASSERT_TRUE(sim::ClaimedModels().empty());
+                sim::MutableLog().Clear();
+            }
+        },
+        2000000));
+}
+
+}  // namespace
