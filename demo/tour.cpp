@@ -1,60 +1,159 @@
 // The simulated tour: the real script played against the simulated game,
-// printed as a short account of what the game saw. Usage: brinecrest_demo OUT_DIR
+// told as a short account of what the game saw (frame, what appeared or
+// went), with pictures written to the output folder.
+// Usage: brinecrest_demo OUT_DIR
 #include <unistd.h>
 
 #include <cstdio>
-#include <set>
+#include <cstdlib>
 #include <string>
 
 #include "host/entry_point.h"
+#include "sim/blips.h"
+#include "sim/entities.h"
+#include "sim/map.h"
+#include "sim/render.h"
 #include "sim/sim.h"
+#include "sim/water.h"
 
 namespace {
 
 int module;
 
-// Calls made every frame are noise in the account; each is told once.
-const std::set<std::string> kEveryFrame = {"PlayerPedId", "GetEntityCoords", "GetDistanceBetweenCoords",
-                                           "DoesEntityExist", "IsControlPressed", "DisableControlAction"};
+// What the player could see of the script's work in one frame.
+struct Snapshot {
+    size_t entities = 0;
+    size_t hulls = 0;
+    size_t calmQuads = 0;
+    size_t checkpoints = 0;
+    size_t renderTargets = 0;
+    size_t movies = 0;
+    size_t boardDraws = 0;
+    size_t blips = 0;
+    bool black = false;
+};
 
-size_t told = 0;
-std::set<std::string> toldOnce;
+Snapshot Take() {
+    Snapshot s;
+    s.entities = sim::LiveEntities().size();
+    s.hulls = sim::LiveEntitiesOfModel(sim::kYachtHullModel).size();
+    s.calmQuads = sim::LiveCalmingQuads().size();
+    s.checkpoints = sim::LiveCheckpoints().size();
+    s.renderTargets = sim::LiveRenderTargets().size();
+    s.movies = sim::LiveMovies().size();
+    s.boardDraws = sim::DrawsLastFrame().size();
+    s.blips = sim::LiveBlips().size();
+    s.black = sim::ScreenFadedOut();
+    return s;
+}
 
-void Tell() {
-    const auto& calls = sim::Log().All();
-    for (; told < calls.size(); ++told) {
-        const sim::Call& call = calls[told];
-        if (kEveryFrame.count(call.role)) {
-            if (!toldOnce.insert(call.role).second) continue;
-        }
-        std::printf("  %s\n", call.Describe().c_str());
+Snapshot last;
+sim::Vec3 anchorage{-1605.07f, -1872.46f, 5.42f};
+
+void Say(const std::string& what) {
+    const float d = sim::Distance(sim::PlayerPosition(), anchorage);
+    std::printf("  frame %5d  %7.1f m  %s\n", sim::FrameNumber(), static_cast<double>(d), what.c_str());
+}
+
+void Change(size_t before, size_t now, const char* what) {
+    if (before == now) return;
+    Say(std::string(what) + ": " + std::to_string(before) + " -> " + std::to_string(now));
+}
+
+// The yacht is built over many frames; its entity count is told once it has
+// settled, as one line for the whole build.
+struct Settling {
+    bool active = false;
+    size_t from = 0;
+    int startFrame = 0;
+    int lastChangeFrame = 0;
+};
+Settling entityChange;
+
+void ObserveEntities(size_t before, size_t now) {
+    if (before != now) {
+        if (!entityChange.active) entityChange = Settling{true, before, sim::FrameNumber(), sim::FrameNumber()};
+        entityChange.lastChangeFrame = sim::FrameNumber();
+    }
+    if (entityChange.active && sim::FrameNumber() - entityChange.lastChangeFrame >= 10) {
+        Say("objects, vehicles and people of the yacht: " + std::to_string(entityChange.from) + " -> " +
+            std::to_string(now) + " (over frames " + std::to_string(entityChange.startFrame) + "-" +
+            std::to_string(entityChange.lastChangeFrame) + ")");
+        entityChange.active = false;
     }
 }
 
-void Chapter(const char* title) { std::printf("\n== %s (frame %d)\n", title, sim::FrameNumber()); }
+void Observe() {
+    const Snapshot now = Take();
+    Change(last.hulls, now.hulls, "hull in the water");
+    ObserveEntities(last.entities, now.entities);
+    Change(last.calmQuads, now.calmQuads, "calm-water areas");
+    Change(last.checkpoints, now.checkpoints, "checkpoints on board");
+    Change(last.renderTargets, now.renderTargets, "name-board render targets");
+    Change(last.movies, now.movies, "name movies");
+    if ((last.boardDraws == 0) != (now.boardDraws == 0))
+        Say(now.boardDraws ? "the name boards are drawn every frame" : "the name boards are no longer drawn");
+    Change(last.blips, now.blips, "map blips");
+    last = now;
+}
+
+void Frame() {
+    sim::RunFrame();
+    Observe();
+}
+
+void FlyTo(const sim::Vec3& target, float metresPerFrame) {
+    for (;;) {
+        const sim::Vec3 at = sim::PlayerPosition();
+        const float left = sim::Distance(at, target);
+        if (left <= metresPerFrame) {
+            sim::SetPlayerPosition(target);
+            Frame();
+            return;
+        }
+        const float t = metresPerFrame / left;
+        sim::SetPlayerPosition(
+            sim::Vec3{at.x + (target.x - at.x) * t, at.y + (target.y - at.y) * t, at.z + (target.z - at.z) * t});
+        Frame();
+    }
+}
+
+void Chapter(const char* title) { std::printf("\n== %s\n", title); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string out = argc > 1 ? argv[1] : "out";
     const std::string game = out + "/game";
-    std::string command = "rm -rf '" + game + "' && mkdir -p '" + game + "'";
+    std::string command = "rm -rf '" + game + "' && mkdir -p '" + game + "/Brinecrest'";
     if (std::system(command.c_str()) != 0 || chdir(game.c_str()) != 0) return 1;
+    // A player's save: an owned AQUARIUS called "Sea Breeze" at Vespucci Beach 3.
+    FILE* save = std::fopen("Brinecrest/Brinecrest.sav", "wb");
+    if (save == nullptr) return 1;
+    std::fputs("[misc]\r\nM1=1\r\nM2=8780000\r\n[yachtdata]\r\nYD1=2\r\nYD2=1\r\nYD3=3\r\nYD4=5\r\nYD5=38\r\n"
+               "YD6=Sea Breeze\r\nYD7=12\r\n[vehicledata]\r\nVD1=-1660661558\r\nVD3=-283929591\r\nVD5=1\r\n",
+               save);
+    std::fclose(save);
 
     sim::Reset();
-    Chapter("The game loads Brinecrest.asi");
+    sim::SetPlayerPosition(sim::Vec3{anchorage.x + 2500.0f, anchorage.y + 400.0f, 300.0f});
+    Chapter("The game loads Brinecrest.asi; the player is 2.5 km away, flying");
     DllMain(&module, kProcessAttach, nullptr);
-    sim::RunFrames(3);
-    Tell();
+    Frame();
+    Say("the script started; first call: " + sim::Log().All().front().role);
 
-    Chapter("A minute of play with no yacht owned");
-    sim::RunFrames(3600);
-    Tell();
+    Chapter("Flying in towards Vespucci Beach 3");
+    FlyTo(sim::Vec3{anchorage.x + 30.0f, anchorage.y, 20.0f}, 6.0f);
+    for (int i = 0; i < 60; ++i) Frame();
+
+    Chapter("Flying away again");
+    FlyTo(sim::Vec3{anchorage.x + 1500.0f, anchorage.y, 300.0f}, 6.0f);
+    for (int i = 0; i < 10; ++i) Frame();
 
     Chapter("The game unloads the script");
     DllMain(&module, kProcessDetach, nullptr);
-    Tell();
     for (const std::string& error : sim::Errors()) std::printf("  the game saw an error: %s\n", error.c_str());
-    std::printf("\n%d frames, %zu game calls, %zu errors\n", sim::FrameNumber(), sim::Log().Size(), sim::Errors().size());
+    std::printf("\n%d frames, %zu game calls, %zu errors\n", sim::FrameNumber(), sim::Log().Size(),
+                sim::Errors().size());
     return sim::Errors().empty() ? 0 : 1;
 }
