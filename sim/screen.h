@@ -72,15 +72,16 @@ struct ScreenFrame {
 const ScreenFrame& LastFrame();
 const ScreenFrame& CurrentFrame();
 
-// The sim's text metrics. The game sizes text by the screen height, so at
-// 1920 x 1080:
-//   - a line is 0.045 x scale of the screen height high, for every font
-//     (GetTextScaleHeight answers this);
+// The sim's text metrics. The game sizes text by the screen height, so:
+//   - GetTextScaleHeight answers 0.0244 x scale of the screen height for
+//     every font (at scale 0.25 that is 6.6 pixels of 1080, which makes the
+//     menus' 18-pixel rows tile exactly: 6.6 + 2 x 3 margins + 0.005 x 1080);
 //   - every character advances 24 x scale pixels of a 1080-line screen
 //     (6 pixels at scale 0.25), whatever the character and font;
 //   - a left-aligned text at x has the room from x to the right edge: as many
 //     whole characters as fit make a line (at least one), and the text takes
-//     ceil(characters / per line) lines, at least 1. Words are not kept whole.
+//     ceil(characters / per line) lines, at least 1, as EndLineCount
+//     answers. Words are not kept whole.
 float TextLineHeight(float scale);         // fraction of the screen height
 float TextCharacterWidth(float scale);     // fraction of the screen width, at the current resolution
 int32_t TextCharactersPerLine(float scale, float x);

@@ -1,7 +1,9 @@
 // SVG output of a captured frame. The game draws script text above script
 // rectangles whatever the order of the calls, so the picture lays every
 // rectangle first. A wrapped text is cut into lines by the sim's own text
-// metrics (sim/screen.h), so the picture wraps where EndLineCount said it would.
+// metrics (sim/screen.h), so the picture wraps where EndLineCount said it
+// would; the glyphs are drawn at a readable size of their own, which is
+// larger than the line height GetTextScaleHeight reports.
 #include "sim/svg.h"
 
 #include <cstdio>
@@ -57,13 +59,15 @@ std::string FrameSvg(const ScreenFrame& frame, int32_t width, int32_t height) {
         svg += "<rect x=\"" + Number(r.Left() * w) + "\" y=\"" + Number(r.Top() * h) + "\" width=\"" +
                Number(r.width * w) + "\" height=\"" + Number(r.height * h) + "\" " + Colour(r.colour) + "/>\n";
     for (const DrawnText& t : frame.texts) {
-        const float lineHeight = TextLineHeight(t.style.scale) * h;
-        const float fontSize = lineHeight * 0.85f;
+        // Glyphs about half an em wide, so the letters fill the advance the
+        // line count assumes; wrapped lines stand one glyph height apart.
+        const float fontSize = 2.0f * TextCharacterWidth(t.style.scale) * w;
+        const float lineHeight = fontSize * 1.1f;
         const size_t perLine = static_cast<size_t>(TextCharactersPerLine(t.style.scale, t.x));
         const std::string anchor = t.style.centre ? " text-anchor=\"middle\"" : "";
         const size_t lines = static_cast<size_t>(TextLineCount(t.text, t.style.scale, t.x));
         for (size_t line = 0; line < lines; ++line) {
-            const float baseline = t.y * h + lineHeight * static_cast<float>(line) + lineHeight * 0.8f;
+            const float baseline = t.y * h + lineHeight * static_cast<float>(line) + fontSize * 0.8f;
             const std::string part = line * perLine < t.text.size() ? t.text.substr(line * perLine, perLine) : "";
             svg += "<text x=\"" + Number(t.x * w) + "\" y=\"" + Number(baseline) + "\" font-family=\"" +
                    FontFamily(t.style.font) + "\" font-size=\"" + Number(fontSize) + "\" " + Colour(t.style.colour) +

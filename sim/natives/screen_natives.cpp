@@ -60,7 +60,7 @@ struct ScreenState {
 };
 ScreenState state;
 
-constexpr float kLineHeightPerScale = 0.045f;         // of the screen height
+constexpr float kLineHeightPerScale = 0.0244f;        // of the screen height
 constexpr float kCharacterPixelsPerScale = 24.0f;     // on a 1080-line screen
 constexpr float kReferenceScreenHeight = 1080.0f;
 

@@ -45,16 +45,16 @@ struct StructureGroup {
     PartPlacement at[kMaxPlacements];
 };
 
-//                                        bone  x          y          z          ry      rz    p9     p10    p11
-constexpr PartPlacement kOnHull        = {0,    0.0f,      0.0f,      14.57f,    0.0f,   0.0f, true,  true,  true};
-constexpr PartPlacement kJacuzzi       = {0,    -50.8065f, -1.98013f, 0.136816f, 0.0f,   0.0f, true,  true,  false};
-constexpr PartPlacement kFixture       = {0,    0.0f,      0.0f,      0.0f,      0.0f,   0.0f, true,  true,  true};
-constexpr PartPlacement kFlag0         = {0,    -56.565f,  -2.0f,     1.54f,     -49.68f, 0.0f, false, false, false};
-constexpr PartPlacement kFlag1         = {0,    -2.83f,    -3.545f,   10.62f,    -49.68f, 0.0f, false, false, false};
-constexpr PartPlacement kFlag2         = {0,    -2.83f,    -0.445f,   10.62f,    -49.68f, 0.0f, false, false, false};
-constexpr PartPlacement kTrim0         = {1,    -36.841534f, -1.285f, 0.65f,     0.0f,   -90.0f, true, true,  true};
-constexpr PartPlacement kTrim1         = {1,    0.0f,      -0.605f,   6.65f,     0.0f,   -90.0f, true, true,  true};
-constexpr PartPlacement kTrim2         = {1,    0.0f,      -3.395f,   6.65f,     0.0f,   90.0f, true,  true,  true};
+//                                   bone  x            y          z          ry       rz      p9     p10    p11
+constexpr PartPlacement kOnHull   = {0,    0.0f,        0.0f,      14.57f,    0.0f,    0.0f,   true,  true,  true};
+constexpr PartPlacement kJacuzzi  = {0,    -50.8065f,   -1.98013f, 0.136816f, 0.0f,    0.0f,   true,  true,  false};
+constexpr PartPlacement kFixture  = {0,    0.0f,        0.0f,      0.0f,      0.0f,    0.0f,   true,  true,  true};
+constexpr PartPlacement kFlag0    = {0,    -56.565f,    -2.0f,     1.54f,     -49.68f, 0.0f,   false, false, false};
+constexpr PartPlacement kFlag1    = {0,    -2.83f,      -3.545f,   10.62f,    -49.68f, 0.0f,   false, false, false};
+constexpr PartPlacement kFlag2    = {0,    -2.83f,      -0.445f,   10.62f,    -49.68f, 0.0f,   false, false, false};
+constexpr PartPlacement kTrim0    = {1,    -36.841534f, -1.285f,   0.65f,     0.0f,    -90.0f, true,  true,  true};
+constexpr PartPlacement kTrim1    = {1,    0.0f,        -0.605f,   6.65f,     0.0f,    -90.0f, true,  true,  true};
+constexpr PartPlacement kTrim2    = {1,    0.0f,        -3.395f,   6.65f,     0.0f,    90.0f,  true,  true,  true};
 
 constexpr StructureGroup kStructureGroups[] = {
     // group           model         count          slots                         load   tinted placed

@@ -78,9 +78,7 @@ void BuildCaptain() {
     const Ped captain = yachtEntities.captainPed = CreatePed(kCaptainPedType, kCaptainModel, at.x, at.y, at.z, heading, false, true);
     FreezeEntityPosition(captain, true);
     SetPedDefaultComponentVariation(captain);
-    SetPedAsEnemy(captain, false);
-    SetBlockingOfNonTemporaryEvents(captain, true);
-    SetPedCanRagdollFromPlayerImpact(captain, false);
+    CalmPed(captain);
     SetPedCanBeTargetted(captain, false);
     for (const Clothing& c : kCaptainClothing) SetPedComponentVariation(captain, c.component, c.drawable, c.texture, 0);
     SetPedPropIndex(captain, 0, 0, 0, false);

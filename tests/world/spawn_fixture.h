@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cmath>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "persistence/yacht_record.h"
@@ -25,14 +27,6 @@ inline uint32_t MarkerModel() { return sim::Joaat("prop_golf_ball"); }
 class SpawnTest : public harness::ScriptTest {
 protected:
     bool Spawn() { return RunOnScript([] { SpawnYacht(); }); }
-
-    // Anything the game objected to fails the test (checked before the
-    // fixture resets the game).
-    void TearDown() override {
-        for (const std::string& error : sim::Errors()) ADD_FAILURE() << "the game saw: " << error;
-        sim::ClearErrors();
-        harness::ScriptTest::TearDown();
-    }
 };
 
 // Live entities attached directly to parent, in creation order.

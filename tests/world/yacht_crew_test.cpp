@@ -1,5 +1,9 @@
 // The crew: the captain and the bartender at their spots with their clothes,
 // manners and loops, and the jacuzzi party with forced draws.
+#include <map>
+#include <set>
+#include <string>
+
 #include "tests/world/spawn_fixture.h"
 
 namespace {

@@ -91,6 +91,16 @@ TEST_F(VehicleTest, HeadingsPast360ComeBackIntoTheCircle) {
     EXPECT_NEAR(VehicleIn(yachtEntities.seashark4Vehicle).heading, 53.746307f, 1e-3f);
 }
 
+// At 10.3 a float sum would round 116.26 on its own first and land one step
+// higher (126.560005 against 126.559998).
+TEST_F(VehicleTest, TheFirstJetSkisTurnIsSummedInDoublePrecision) {
+    yachtRecord.seashark1 = 1;
+    sim::SetHullHeading(10.3f);
+    ASSERT_TRUE(Spawn());
+    EXPECT_EQ(VehicleIn(yachtEntities.seashark1Vehicle).heading, static_cast<float>(static_cast<double>(10.3f) + 116.26));
+    EXPECT_NE(VehicleIn(yachtEntities.seashark1Vehicle).heading, 10.3f + 116.26f);
+}
+
 TEST(NormaliseHeadingTest, TakesOneStepIntoTheCircle) {
     EXPECT_EQ(NormaliseHeading(-60.0f), 300.0f);
     EXPECT_EQ(NormaliseHeading(0.0f), 0.0f);
