@@ -7,7 +7,10 @@
 #include <cstdio>
 #include <string>
 
+#include "sim/map.h"
+#include "sim/render.h"
 #include "sim/sim.h"
+#include "sim/water.h"
 
 namespace {
 
@@ -30,7 +33,18 @@ int main(int argc, char** argv) {
         std::printf("usage: brinecrest_runner PATH_TO_Brinecrest.asi\n");
         return 2;
     }
+    // The game folder the script reads its save from: an owned AQUARIUS at
+    // Vespucci Beach 3, the player standing on the shore 300 m away.
+    CreateDirectoryA("Brinecrest", nullptr);
+    FILE* save = std::fopen("Brinecrest/Brinecrest.sav", "wb");
+    if (save != nullptr) {
+        std::fputs("[misc]\r\nM1=1\r\nM2=8000000\r\n[yachtdata]\r\nYD1=2\r\nYD6=Wine Dark Sea\r\nYD7=12\r\n"
+                   "[vehicledata]\r\nVD1=-1660661558\r\n",
+                   save);
+        std::fclose(save);
+    }
     sim::Reset();
+    sim::SetPlayerPosition(sim::Vec3{-1605.07f + 300.0f, -1872.46f, 5.42f});
     HMODULE asi = LoadLibraryA(argv[1]);
     Check(asi != nullptr, "LoadLibrary loads the .asi");
     if (asi == nullptr) {
@@ -47,6 +61,20 @@ int main(int argc, char** argv) {
     Check(sim::ScriptWaitCount() == 30, "one scriptWait per frame (" + std::to_string(sim::ScriptWaitCount()) + ")");
     Check(!sim::Log().All().empty() && sim::Log().All().front().role == "LoadOnlineMaps",
           "the first game call is LoadOnlineMaps");
+
+    // The owned yacht streams in around the player and its name boards come up.
+    sim::RunUntil([] { return !sim::DrawsLastFrame().empty(); }, 3000);
+    Check(sim::LiveEntitiesOfModel(sim::kYachtHullModel).size() == 1, "the hull stands at the anchorage");
+    Check(sim::LiveEntities().size() > 50, "the yacht is dressed (" + std::to_string(sim::LiveEntities().size()) + " entities)");
+    Check(sim::LiveCalmingQuads().size() == 1, "the water around it is calm");
+    Check(sim::DrawsLastFrame().size() == 3, "the three name boards are drawn");
+    Check(!sim::MoviesNamed("YACHT_NAME").empty(), "the name movie was requested");
+
+    // Far away everything goes again.
+    sim::SetPlayerPosition(sim::Vec3{-1605.07f + 1500.0f, -1872.46f, 5.42f});
+    sim::RunFrames(5);
+    Check(sim::LiveEntities().empty(), "nothing of the yacht is left far away");
+    Check(sim::LiveCalmingQuads().empty(), "the calm water is gone");
 
     FreeLibrary(asi);
     Check(sim::HostEvents().size() == 4 && sim::HostEvents()[2] == "scriptUnregister" &&
