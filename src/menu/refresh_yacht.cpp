@@ -3,18 +3,14 @@
 #include "menu/refresh_yacht.h"
 
 #include "host/game_calls.h"
-#include "ownership/name_boards.h"
 #include "world/screen_fade.h"
-#include "world/world_state.h"
-#include "world/yacht_despawn.h"
+#include "world/streaming.h"
 #include "world/yacht_spawn.h"
 
 void RefreshYacht() {
     FadeOutAndWait();
-    teardownRequested = true;
-    UpdateNameBoards();  // with the flag set: releases the boards instead of drawing them
-    DespawnYacht();
+    TearDownYacht();
     SpawnYacht();
-    teardownRequested = false;
+    FinishRebuild();
     DoScreenFadeIn(kFadeMs);
 }

@@ -178,31 +178,38 @@ TEST_F(MenuLoopTest, HeldButtonsResolveInTheOrderSelectBackUpDown) {
 }
 
 TEST_F(MenuLoopTest, AHeldNavigationButtonMovesOnceEvery150MsAndIdleButtonsArePolledEveryFrame) {
+    // Short frames (5 ms, a fast machine): the entry delay spans 30 of them,
+    // and with nothing pressed the buttons are polled after every frame.
+    sim::SetFrameStepMs(5);
+    constexpr int kEntryFrames = 30;
     testRow = 0;
     Open(kOneColumn);
-    // Nothing pressed: the first poll after the entry delay, then one per drawn frame.
-    RunFrames(kNavigationFrames + 10);
-    for (int f = entryFrame; f < entryFrame + kNavigationFrames + 10; ++f) {
+    RunFrames(kEntryFrames + 10);
+    for (int f = entryFrame; f < entryFrame + kEntryFrames + 10; ++f) {
         int polls = 0, frames = 0;
         for (const sim::Call* call : CallsInFrame(f)) {
             polls += call->role == "IsControlPressed" && call->args[1].Int() == 18;
             frames += call->role == "DisableControlAction";
         }
         EXPECT_EQ(frames, 1) << "frame " << f;
-        EXPECT_EQ(polls, f < entryFrame + kNavigationFrames ? 0 : 1) << "frame " << f;
+        EXPECT_EQ(polls, f < entryFrame + kEntryFrames ? 0 : 1) << "frame " << f;
     }
 
+    // Frames of 25 ms meet the 150 ms deadline exactly: the poll comes in the
+    // frame whose clock reaches it, not one later.
+    sim::SetFrameStepMs(25);
+    constexpr int kFrames = 6;
     KeyDown(kDownArrow);
     std::vector<int> moves;
     int32_t last = testRow;
-    for (int i = 0; i < 5 * kNavigationFrames + 1; ++i) {
+    for (int i = 0; i < 5 * kFrames + 1; ++i) {
         RunFrames(1);
         if (testRow != last) moves.push_back(sim::FrameNumber());
         last = testRow;
     }
     KeyUp(kDownArrow);
     ASSERT_GE(moves.size(), 4u);
-    for (size_t i = 1; i < moves.size(); ++i) EXPECT_EQ(moves[i] - moves[i - 1], kNavigationFrames);
+    for (size_t i = 1; i < moves.size(); ++i) EXPECT_EQ(moves[i] - moves[i - 1], kFrames);
     LeaveWithBack();
 }
 

@@ -1,0 +1,200 @@
+// Benchmarks of one steady frame of the script in the simulated game, with
+// the script's own share told apart from the sim's. Run by `./run bench`.
+//
+// How a frame is split: the frame is run as the player would see it (the
+// script on its fiber, the sim answering every game call and logging it).
+// Then exactly the game calls of one such frame are played back by a stand-in
+// script that does nothing else, so its frame costs what the sim spends on
+// the calls, the log and the hand-off. The difference is the script's own
+// time. Heap allocations are counted in this binary (operator new replaced)
+// and split the same way.
+//
+// Index: allocation counting | measuring a steady frame | the menu frame |
+//        the owned branch near the yacht
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "host/host_library.h"
+#include "menu/menu_loop.h"
+#include "sim/native_table.h"
+#include "sim/sim.h"
+
+// ---- allocation counting ------------------------------------------------------------
+// Counts every allocation of the process, the script fiber's included.
+
+namespace {
+std::atomic<uint64_t> heapAllocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    heapAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+// ---- measuring a steady frame ---------------------------------------------------------
+
+int benchModule;  // its address stands in for the DLL's module handle
+
+// One game call as the script made it, ready to be made again: text and
+// out-parameter arguments are pointed at storage of our own.
+struct RecordedCall {
+    uint64_t hash;
+    std::vector<uint64_t> slots;
+    std::vector<std::string> texts;  // per slot; used where the kind is 's'
+    std::vector<bool> isNull;
+    std::string kinds;
+};
+std::vector<RecordedCall> recordedFrame;
+uint64_t scratch[16];  // out-parameters of the replayed calls land here
+
+void Record(const std::vector<sim::Call>& calls) {
+    recordedFrame.clear();
+    for (const sim::Call& call : calls) {
+        RecordedCall r;
+        r.hash = call.hash;
+        r.slots = call.raw;
+        r.kinds = sim::FindNative(call.hash)->kinds;
+        for (const sim::Value& v : call.args) {
+            r.texts.push_back(v.text);
+            r.isNull.push_back(v.isNull);
+        }
+        recordedFrame.push_back(std::move(r));
+    }
+}
+
+void ReplayScript() {
+    for (;;) {
+        for (const RecordedCall& call : recordedFrame) {
+            nativeInit(call.hash);
+            for (size_t i = 0; i < call.slots.size(); ++i) {
+                uint64_t slot = call.slots[i];
+                if (call.kinds[i] == 's') slot = call.isNull[i] ? 0 : reinterpret_cast<uintptr_t>(call.texts[i].c_str());
+                if (call.kinds[i] == 'p') slot = call.isNull[i] ? 0 : reinterpret_cast<uintptr_t>(&scratch[i % 16]);
+                nativePush64(slot);
+            }
+            nativeCall();
+        }
+        scriptWait(0);
+    }
+}
+
+void StartScript(void (*entry)(), int warmUpFrames) {
+    sim::Reset();
+    scriptRegister(&benchModule, entry);
+    sim::RunFrames(warmUpFrames);
+    sim::MutableLog().Clear();
+}
+
+struct FrameCost {
+    double cpuMicroseconds = 0;  // both threads, waits excluded
+    double allocations = 0;
+};
+
+double ProcessCpuMicroseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+// Runs `frames` frames of whatever script is registered; the log is
+// emptied after each (the sim's cost, paid in both halves alike).
+FrameCost RunMeasuredFrames(int frames) {
+    const uint64_t allocationsBefore = heapAllocations.load();
+    const double start = ProcessCpuMicroseconds();
+    for (int i = 0; i < frames; ++i) {
+        sim::RunFrame();
+        sim::MutableLog().Clear();
+    }
+    FrameCost cost;
+    cost.cpuMicroseconds = (ProcessCpuMicroseconds() - start) / frames;
+    cost.allocations = static_cast<double>(heapAllocations.load() - allocationsBefore) / frames;
+    return cost;
+}
+
+// The benchmark's own timing is the whole frame, hand-off waits included.
+// The counters split the processor time of a frame: rounds of the real
+// script and of its replay taken in turn, the cheapest of each kept, so a
+// busy machine blurs the split as little as it can.
+void MeasureSteadyFrame(benchmark::State& state, void (*script)(), int warmUpFrames) {
+    StartScript(script, warmUpFrames);
+    sim::RunFrame();
+    const double gameCalls = static_cast<double>(sim::Log().Size());
+    Record(sim::Log().All());
+    sim::MutableLog().Clear();
+    for (auto _ : state) {
+        sim::RunFrame();
+        sim::MutableLog().Clear();
+    }
+
+    constexpr int kRounds = 5;
+    constexpr int kFramesPerRound = 1000;
+    FrameCost whole{1e300, 0}, simOnly{1e300, 0};
+    for (int round = 0; round < kRounds; ++round) {
+        scriptUnregister(&benchModule);
+        StartScript(script, warmUpFrames);
+        const FrameCost a = RunMeasuredFrames(kFramesPerRound);
+        scriptUnregister(&benchModule);
+        StartScript(ReplayScript, 3);
+        const FrameCost b = RunMeasuredFrames(kFramesPerRound);
+        if (a.cpuMicroseconds < whole.cpuMicroseconds) whole = a;
+        if (b.cpuMicroseconds < simOnly.cpuMicroseconds) simOnly = b;
+    }
+    scriptUnregister(&benchModule);
+    sim::Reset();
+
+    state.counters["game_calls"] = gameCalls;
+    state.counters["cpu_us"] = whole.cpuMicroseconds;
+    state.counters["sim_cpu_us"] = simOnly.cpuMicroseconds;
+    state.counters["script_cpu_us"] = whole.cpuMicroseconds - simOnly.cpuMicroseconds;
+    state.counters["allocs"] = whole.allocations;
+    state.counters["script_allocs"] = whole.allocations - simOnly.allocations;
+}
+
+// ---- the menu frame ----------------------------------------------------------------------
+// The largest menu: a title and 46 rows in two columns split at row 23 (the
+// shape of the country menu), without the name boards, which the owned
+// branch measures. Nothing pressed: every frame draws 47 lines and polls.
+
+const char* const kBenchRows[46] = {
+    "Row 00", "Row 01", "Row 02", "Row 03", "Row 04", "Row 05", "Row 06", "Row 07", "Row 08", "Row 09",
+    "Row 10", "Row 11", "Row 12", "Row 13", "Row 14", "Row 15", "Row 16", "Row 17", "Row 18", "Row 19",
+    "Row 20", "Row 21", "Row 22", "Row 23", "Row 24", "Row 25", "Row 26", "Row 27", "Row 28", "Row 29",
+    "Row 30", "Row 31", "Row 32", "Row 33", "Row 34", "Row 35", "Row 36", "Row 37", "Row 38", "Row 39",
+    "Row 40", "Row 41", "Row 42", "Row 43", "Row 44", "Row 45",
+};
+int32_t benchRow = 5;
+void NoSelect(int32_t) {}
+const MenuDefinition kBenchMenu = {"Choose country", 25, kBenchRows, 46, 23, false, false, false, &benchRow, NoSelect};
+
+void MenuScript() { RunMenu(kBenchMenu); }
+
+void BM_MenuFrame47Lines(benchmark::State& state) {
+    MeasureSteadyFrame(state, MenuScript, 20);  // past the 150 ms entry delay
+}
+BENCHMARK(BM_MenuFrame47Lines)->Unit(benchmark::kMicrosecond);
+
+// ---- the owned branch near the yacht ---------------------------------------------------
+// TO BE ADDED (lead): one steady pass of the owned branch with the player near
+// the yacht and the name boards drawn. Write a script entry that reaches that
+// state (the record owned, the yacht built, the boards at their drawing state)
+// and then loops the main-loop pass with scriptWait(0), and measure it with
+// MeasureSteadyFrame(state, thatScript, warmUpFrames) like the menu frame.
+
+}  // namespace
+
+BENCHMARK_MAIN();
