@@ -61,5 +61,6 @@ if(BENCH_SOURCES AND benchmark_FOUND)
   add_executable(brinecrest_bench ${BENCH_SOURCES})
   target_link_libraries(brinecrest_bench PRIVATE brinecrest_product brinecrest_sim benchmark::benchmark)
   target_include_directories(brinecrest_bench PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/src)
-  target_compile_options(brinecrest_bench PRIVATE ${BRINECREST_WARNINGS})
+  # The replaced operator new/delete pair malloc and free on purpose.
+  target_compile_options(brinecrest_bench PRIVATE ${BRINECREST_WARNINGS} -Wno-mismatched-new-delete)
 endif()

@@ -9,11 +9,14 @@
 #include <string>
 
 #include "host/entry_point.h"
+#include "host/host_library.h"
+#include "menu/option_menus.h"
 #include "sim/blips.h"
 #include "sim/entities.h"
 #include "sim/map.h"
 #include "sim/render.h"
 #include "sim/sim.h"
+#include "sim/svg.h"
 #include "sim/water.h"
 
 namespace {
@@ -118,6 +121,15 @@ void FlyTo(const sim::Vec3& target, float metresPerFrame) {
     }
 }
 
+int menuModule;
+
+// The shop's model menu on a script of its own (the shop itself is not
+// reached in this tour), left open.
+void ModelMenuScript() {
+    ModelMenu();
+    for (;;) scriptWait(0);
+}
+
 void Chapter(const char* title) { std::printf("\n== %s\n", title); }
 
 }  // namespace
@@ -130,8 +142,11 @@ int main(int argc, char** argv) {
     // A player's save: an owned AQUARIUS called "Sea Breeze" at Vespucci Beach 3.
     FILE* save = std::fopen("Brinecrest/Brinecrest.sav", "wb");
     if (save == nullptr) return 1;
-    std::fputs("[misc]\r\nM1=1\r\nM2=8780000\r\n[yachtdata]\r\nYD1=2\r\nYD2=1\r\nYD3=3\r\nYD4=5\r\nYD5=38\r\n"
-               "YD6=Sea Breeze\r\nYD7=12\r\n[vehicledata]\r\nVD1=-1660661558\r\nVD3=-283929591\r\nVD5=1\r\n",
+    // Bought at the default price setting (a tenth of the base prices): gold
+    // fittings, a Maverick, a Suntrap and one Seashark.
+    std::fputs("[misc]\r\nM1=1\r\nM2=957200\r\n[yachtdata]\r\nYD1=2\r\nYD2=1\r\nYD3=3\r\nYD4=5\r\nYD5=38\r\n"
+               "YD6=Sea Breeze\r\nYD7=12\r\n[vehicledata]\r\nVD1=-1660661558\r\nVD3=-282946103\r\nVD5=1\r\n"
+               "[pricedata]\r\nPD1=800000\r\nPD2=75000\r\nPD5=78000\r\nPD7=2500\r\nPD9=1700\r\n",
                save);
     std::fclose(save);
 
@@ -152,6 +167,13 @@ int main(int argc, char** argv) {
 
     Chapter("The game unloads the script");
     DllMain(&module, kProcessDetach, nullptr);
+
+    Chapter("The model menu, as the player sees it");
+    scriptRegister(&menuModule, ModelMenuScript);
+    for (int i = 0; i < 30; ++i) sim::RunFrame();
+    const std::string picture = "../model_menu.svg";
+    if (sim::WriteLastFrameSvg(picture)) Say("a picture of the open menu: " + out + "/model_menu.svg");
+    scriptUnregister(&menuModule);
     for (const std::string& error : sim::Errors()) std::printf("  the game saw an error: %s\n", error.c_str());
     std::printf("\n%d frames, %zu game calls, %zu errors\n", sim::FrameNumber(), sim::Log().Size(),
                 sim::Errors().size());

@@ -22,9 +22,16 @@
 #include <vector>
 
 #include "host/host_library.h"
+#include "data/anchorages.h"
+#include "host/script_main.h"
 #include "menu/menu_loop.h"
+#include "ownership/name_boards.h"
+#include "persistence/yacht_record.h"
 #include "sim/native_table.h"
+#include "sim/render.h"
 #include "sim/sim.h"
+#include "world/world_state.h"
+#include "world/yacht_entities.h"
 
 // ---- allocation counting ------------------------------------------------------------
 // Counts every allocation of the process, the script fiber's included.
@@ -189,11 +196,75 @@ void BM_MenuFrame47Lines(benchmark::State& state) {
 BENCHMARK(BM_MenuFrame47Lines)->Unit(benchmark::kMicrosecond);
 
 // ---- the owned branch near the yacht ---------------------------------------------------
-// TO BE ADDED (lead): one steady pass of the owned branch with the player near
-// the yacht and the name boards drawn. Write a script entry that reaches that
-// state (the record owned, the yacht built, the boards at their drawing state)
-// and then loops the main-loop pass with scriptWait(0), and measure it with
-// MeasureSteadyFrame(state, thatScript, warmUpFrames) like the menu frame.
+// One steady pass of the owned branch with the player 30 m from an AQUARIUS
+// and the three name boards drawn. The yacht's build takes the warm-up; the
+// measured frames only stream (nothing to do) and draw the boards. The real
+// script and its replay run against the same world, one after the other,
+// since the replayed calls name the yacht's own entities and movies.
+
+void OwnedScript() {
+    // The world was made anew for this run: forget any handles of an earlier one.
+    yachtEntities = YachtEntities{};
+    yachtSpawned = false;
+    calmQuad = -1;
+    teardownRequested = false;
+    nameBoardState = 0;
+    portBoard = starboardBoard = sternBoard = 0;
+    portRenderId = starboardRenderId = sternRenderId = -1;
+    nameMovie = sternNameMovie = 0;
+    yachtRecord = YachtRecord{};
+    yachtRecord.owned = 1;
+    yachtRecord.model = 2;
+    yachtRecord.chopper1 = static_cast<int32_t>(0x9D0450CAu);
+    ApplyAnchorage(yachtRecord.anchorage);
+    sim::SetPlayerPosition(sim::Vec3{anchorPosition.x + 30.0f, anchorPosition.y, anchorPosition.z});
+    for (;;) {
+        MainLoopPass();
+        scriptWait(0);
+    }
+}
+
+void BM_OwnedFrameNearTheYacht(benchmark::State& state) {
+    StartScript(OwnedScript, 600);
+    if (nameBoardState != 3 || sim::DrawsLastFrame().size() != 3) {
+        state.SkipWithError("the yacht and its boards did not come up in the warm-up");
+        return;
+    }
+    sim::RunFrame();
+    const double gameCalls = static_cast<double>(sim::Log().Size());
+    Record(sim::Log().All());
+    sim::MutableLog().Clear();
+    for (auto _ : state) {
+        sim::RunFrame();
+        sim::MutableLog().Clear();
+    }
+
+    constexpr int kRounds = 5;
+    constexpr int kFramesPerRound = 1000;
+    FrameCost whole{1e300, 0}, simOnly{1e300, 0};
+    for (int round = 0; round < kRounds; ++round) {
+        const FrameCost a = RunMeasuredFrames(kFramesPerRound);
+        if (a.cpuMicroseconds < whole.cpuMicroseconds) whole = a;
+    }
+    scriptUnregister(&benchModule);
+    scriptRegister(&benchModule, ReplayScript);
+    for (int round = 0; round < kRounds; ++round) {
+        const FrameCost b = RunMeasuredFrames(kFramesPerRound);
+        if (b.cpuMicroseconds < simOnly.cpuMicroseconds) simOnly = b;
+    }
+    const bool clean = sim::Errors().empty();
+    scriptUnregister(&benchModule);
+    sim::Reset();
+    if (!clean) state.SkipWithError("the game objected to a call during the measurement");
+
+    state.counters["game_calls"] = gameCalls;
+    state.counters["cpu_us"] = whole.cpuMicroseconds;
+    state.counters["sim_cpu_us"] = simOnly.cpuMicroseconds;
+    state.counters["script_cpu_us"] = whole.cpuMicroseconds - simOnly.cpuMicroseconds;
+    state.counters["allocs"] = whole.allocations;
+    state.counters["script_allocs"] = whole.allocations - simOnly.allocations;
+}
+BENCHMARK(BM_OwnedFrameNearTheYacht)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
