@@ -21,6 +21,10 @@ bool ModelLoaded(uint32_t model);
 // Models the script has requested and not yet released.
 std::set<uint32_t> ClaimedModels();
 
+// The next `count` object creates give a handle that never becomes live (as
+// when the game cannot make the object in time).
+void FailNextObjectCreates(int count);
+
 // ---- animation dictionaries ----------------------------------------------------
 void SetAnimDictLoadFrames(int frames);
 bool AnimDictLoaded(const std::string& dictionary);

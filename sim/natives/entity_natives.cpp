@@ -22,6 +22,7 @@ struct Loading {
     int dictLoadFrames = 2;
     std::map<int32_t, EntityDetails> details;
     int32_t playerVehicle = 0;
+    int failingObjectCreates = 0;
 };
 Loading loading;
 
@@ -47,7 +48,12 @@ void SetModelAsNoLongerNeededHandler(const NativeCall& c) { loading.modelClaims.
 
 // ---- creation --------------------------------------------------------------------
 void CreateObjectHandler(const NativeCall& c) {
-    c.ReturnInt(CreateEntity(EntityKind::Object, c.Hash(0), c.Position(1), 0.0f, c.call.role).handle);
+    Entity& e = CreateEntity(EntityKind::Object, c.Hash(0), c.Position(1), 0.0f, c.call.role);
+    if (loading.failingObjectCreates > 0) {
+        --loading.failingObjectCreates;
+        e.exists = false;
+    }
+    c.ReturnInt(e.handle);
 }
 void CreatePedHandler(const NativeCall& c) {
     Entity& e = CreateEntity(EntityKind::Ped, c.Hash(1), c.Position(2), c.Float(5), c.call.role);
@@ -277,6 +283,8 @@ const NativeDef kEntityNatives[] = {
 };
 
 }  // namespace
+
+void FailNextObjectCreates(int count) { loading.failingObjectCreates = count; }
 
 void SetModelLoadFrames(int frames) { loading.modelLoadFrames = frames; }
 void SetModelMissing(uint32_t model) { loading.missingModels.insert(model); }

@@ -1,5 +1,7 @@
 // The pilot build: the yacht made of the script's own objects on a movable
 // root, with the structure parts dynamic and only the first nineteen markers.
+#include <vector>
+
 #include "data/anchorages.h"
 #include "tests/world/spawn_fixture.h"
 #include "world/pilot_build.h"
@@ -36,7 +38,23 @@ TEST_F(PilotBuildTest, BuildsARootAHullTheDynamicPartsAndNineteenMarkers) {
     ASSERT_NE(hull, nullptr);
     EXPECT_EQ(hull->model, sim::kYachtHullModel);
     EXPECT_EQ(hull->tint, 5);
-    EXPECT_EQ(hull->attachment.parent, yachtEntities.yachtRoot);
+    // The hull follows the root exactly.
+    const sim::Attachment& a = hull->attachment;
+    EXPECT_EQ(a.parent, yachtEntities.yachtRoot);
+    EXPECT_EQ(a.bone, 0);
+    world_test::ExpectNear(a.offset, sim::Vec3{}, 0.0f, "hull offset");
+    world_test::ExpectNear(a.rotation, sim::Vec3{}, 0.0f, "hull rotation");
+    EXPECT_TRUE(a.p9 && a.p10 && !a.p11 && !a.isPed && a.vertexIndex == 2 && a.fixedRotation);
+    // Root and hull are made at the anchorage piloting starts from.
+    const Vector3 start = AnchoragePosition(5);
+    const auto creates = sim::Log().CallsTo("CreateObject");
+    ASSERT_EQ(creates.size(), 2u);
+    for (const sim::Call* c : creates) {
+        world_test::ExpectNear(sim::Vec3{c->args[1].real, c->args[2].real, c->args[3].real},
+                               sim::Vec3{start.x, start.y, start.z}, 0.0f, c->Describe());
+        EXPECT_EQ(std::vector<bool>({c->args[4].Bool(), c->args[5].Bool(), c->args[6].Bool()}),
+                  std::vector<bool>({false, true, true})) << c->Describe();
+    }
     EXPECT_TRUE(sim::IplLoaded("apa_yacht_grp01_2") == false) << "no map section is requested";
 
     size_t markers = 0, dynamicParts = 0;
@@ -69,6 +87,23 @@ TEST_F(PilotBuildTest, BuildsARootAHullTheDynamicPartsAndNineteenMarkers) {
     EXPECT_EQ(yachtPositions.jacuzziCentrePos.x, jacuzziBefore.x);
     EXPECT_EQ(yachtPositions.captainSpotPos.y, captainBefore.y);
     EXPECT_TRUE(sim::ClaimedModels().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PilotBuildTest, ACreateThatGivesNoLiveObjectIsMadeAgainWithoutADelete) {
+    sim::FailNextObjectCreates(2);  // the root's first try and its second
+    ASSERT_TRUE(RunOnScript([] { SpawnPilotYacht(); }));
+    const auto creates = sim::Log().CallsTo("CreateObject");
+    ASSERT_EQ(creates.size(), 4u) << "three root creates, then one hull create";
+    EXPECT_EQ(creates[0]->args[0].Hash(), sim::Joaat("apa_mp_apa_yacht_win"));
+    EXPECT_EQ(creates[2]->args[0].Hash(), sim::Joaat("apa_mp_apa_yacht_win"));
+    EXPECT_EQ(creates[3]->args[0].Hash(), sim::kYachtHullModel);
+    EXPECT_LT(creates[0]->frame, creates[1]->frame) << "each try gets a frame";
+    EXPECT_TRUE(sim::EntityExists(yachtEntities.yachtRoot));
+    EXPECT_EQ(sim::Log().CountOf("DeleteObject"), 0u);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/world/spawn_fixture.h"
 
@@ -22,6 +24,24 @@ constexpr uint32_t kGuestB = 0xC79F6928;
 using Clothes = std::map<int, std::pair<int, int>>;
 
 sim::Vec3 AsVec(const Vector3& v) { return sim::Vec3{v.x, v.y, v.z}; }
+
+// The one TaskPlayAnim on a crew member: its loop, blended in at blendIn and
+// out at -2, for ever, from the start.
+void ExpectLoopCall(int32_t ped, const std::string& dictionary, const std::string& clip, float blendIn) {
+    std::vector<const sim::Call*> calls;
+    for (const sim::Call* c : sim::Log().CallsTo("TaskPlayAnim"))
+        if (c->args[0].Int() == ped) calls.push_back(c);
+    ASSERT_EQ(calls.size(), 1u) << dictionary;
+    const std::vector<sim::Value>& a = calls[0]->args;
+    EXPECT_EQ(a[1].text, dictionary);
+    EXPECT_EQ(a[2].text, clip);
+    EXPECT_FLOAT_EQ(a[3].real, blendIn) << dictionary;
+    EXPECT_FLOAT_EQ(a[4].real, -2.0f) << dictionary;
+    EXPECT_EQ(a[5].Int(), -1) << dictionary;
+    EXPECT_EQ(a[6].Int(), 1) << dictionary;
+    EXPECT_FLOAT_EQ(a[7].real, 0.0f) << dictionary;
+    EXPECT_FALSE(a[8].Bool() || a[9].Bool() || a[10].Bool()) << dictionary;
+}
 
 TEST_F(CrewTest, CaptainStandsFrozenOnTheBridgeInHisLoop) {
     sim::SetHullHeading(30.0f);
@@ -45,6 +65,7 @@ TEST_F(CrewTest, CaptainStandsFrozenOnTheBridgeInHisLoop) {
     EXPECT_EQ(d.anims[0].dictionary, "ANIM@AMB@YACHT@CAPTAIN@");
     EXPECT_EQ(d.anims[0].clip, "idle");
     EXPECT_EQ(d.anims[0].flag, 1);
+    ExpectLoopCall(captain->handle, "ANIM@AMB@YACHT@CAPTAIN@", "idle", 2.0f);
     // His dictionary is given back once he plays; the bartender's stays.
     EXPECT_EQ(sim::ClaimedAnimDicts(), (std::set<std::string>{"anim@mini@yacht@bar@drink@IDLE_A"}));
 }
@@ -70,6 +91,7 @@ TEST_F(CrewTest, BartenderKeepsHisTaskUnfrozenAtTheBar) {
     EXPECT_EQ(d.anims[0].dictionary, "anim@mini@yacht@bar@drink@IDLE_A");
     EXPECT_EQ(d.anims[0].clip, "IDLE_A_BARTENDER");
     EXPECT_EQ(d.anims[0].flag, 1);
+    ExpectLoopCall(bartender->handle, "anim@mini@yacht@bar@drink@IDLE_A", "IDLE_A_BARTENDER", 1000.0f);
     // Told to ignore the world again once his loop runs, then to keep it.
     std::vector<std::string> after;
     bool playing = false;
@@ -113,6 +135,17 @@ TEST_F(CrewTest, AFullPartySitsAtTheSeatRotationsWithTheirDrawnDictionaries) {
     }
     EXPECT_EQ(yachtEntities.jacuzziGuests[0], 0);
     EXPECT_TRUE(sim::ClaimedModels().empty());
+
+    // The ranges drawn from, per seat: the seat, the model, the dictionary
+    // (two standing ones for the end seats, four seated ones between).
+    std::vector<std::pair<int, int>> ranges;
+    for (const sim::Call* c : sim::Log().CallsTo("GetRandomIntInRange")) ranges.emplace_back(c->args[0].Int(), c->args[1].Int());
+    std::vector<std::pair<int, int>> expected;
+    for (int seat = 1; seat <= 8; ++seat) {
+        expected.insert(expected.end(), {{0, 100}, {1, 3}});
+        expected.emplace_back(1, seat == 1 || seat == 8 ? 3 : 5);
+    }
+    EXPECT_EQ(ranges, expected);
 }
 
 // A draw of 60 or more leaves a seat empty, its state as it was.

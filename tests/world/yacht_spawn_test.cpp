@@ -2,6 +2,8 @@
 // order of the building steps, the models' claims, and records edited out of
 // their ranges.
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include "data/anchorages.h"
 #include "host/game_calls.h"
@@ -62,6 +64,8 @@ TEST_F(SpawnTest, RunsItsStepsInOrder) {
     yachtRecord.model = 1;
     yachtRecord.owned = 1;
     yachtRecord.chopper1 = static_cast<int32_t>(0x9D0450CAu);
+    yachtRecord.seashark4 = 1;
+    sim::random::Queue({0, 1, 1});  // a guest in seat 1
     ASSERT_TRUE(Spawn());
 
     const int steps[] = {
@@ -84,6 +88,71 @@ TEST_F(SpawnTest, RunsItsStepsInOrder) {
         EXPECT_GE(steps[i], 0) << "step " << i << " missing";
         if (i > 0) {
             EXPECT_LT(steps[i - 1], steps[i]) << "step " << i;
+        }
+    }
+
+    // Each building step is whole before the next starts: structure parts,
+    // markers, checkpoints, the hull heading, vehicles, crew.
+    enum Step { kStructure, kMarkers, kCheckpoints, kHeading, kVehicles, kCrew, kStepCount };
+    int first[kStepCount], last[kStepCount];
+    std::fill(std::begin(first), std::end(first), -1);
+    std::fill(std::begin(last), std::end(last), -1);
+    const auto& all = sim::Log().All();
+    for (size_t i = 0; i < all.size(); ++i) {
+        const sim::Call& call = all[i];
+        int step = -1;
+        if (call.role == "CreateObjectNoOffset")
+            step = call.args[0].Hash() == world_test::MarkerModel() ? kMarkers : kStructure;
+        else if (call.role == "CreateCheckpoint" || call.role == "SetCheckpointCylinderHeight")
+            step = kCheckpoints;
+        else if (call.role == "GetEntityHeading" && call.args[0].Int() == yachtEntities.yachtRoot)
+            step = kHeading;
+        else if (call.role == "CreateVehicle" || call.role == "SetBoatAnchor")
+            step = kVehicles;
+        else if (call.role == "CreatePed" || call.role == "TaskPlayAnim")
+            step = kCrew;
+        if (step < 0) continue;
+        if (first[step] < 0) first[step] = static_cast<int>(i);
+        last[step] = static_cast<int>(i);
+    }
+    for (int step = 0; step < kStepCount; ++step) {
+        ASSERT_GE(first[step], 0) << "step " << step << " missing";
+        if (step > 0) {
+            EXPECT_LT(last[step - 1], first[step]) << "step " << step << " starts before step " << step - 1 << " ends";
+        }
+    }
+}
+
+// The trailing arguments the game is given on every create and show call of
+// a full build.
+TEST_F(SpawnTest, CreateAndShowCallsPassTheirFixedArguments) {
+    yachtRecord.model = 2;
+    yachtRecord.owned = 1;
+    yachtRecord.chopper1 = static_cast<int32_t>(0xEBC24DF2u);
+    yachtRecord.boat1 = static_cast<int32_t>(0x33B47F96u);
+    yachtRecord.seashark1 = 1;
+    sim::random::Queue({0, 1, 1});  // a guest in seat 1
+    ASSERT_TRUE(Spawn());
+
+    struct Fixed {
+        const char* role;
+        size_t from;                  // first fixed argument
+        std::vector<int64_t> values;  // booleans and integers as passed
+    };
+    const Fixed fixed[] = {
+        {"GetClosestObjectOfType", 5, {0, 0, 0}},
+        {"CreateObjectNoOffset", 4, {0, 0, 0}},
+        {"SetEntityVisible", 2, {0}},
+        {"CreateVehicle", 5, {1, 1}},
+        {"CreatePed", 6, {0, 1}},
+    };
+    for (const Fixed& f : fixed) {
+        const auto calls = sim::Log().CallsTo(f.role);
+        EXPECT_FALSE(calls.empty()) << f.role;
+        for (const sim::Call* call : calls) {
+            std::vector<int64_t> got;
+            for (size_t i = f.from; i < call->args.size(); ++i) got.push_back(call->args[i].integer);
+            EXPECT_EQ(got, f.values) << call->Describe();
         }
     }
 }
