@@ -1,3 +1,4 @@
+// Fading the screen to black and waiting for it, one frame at a time.
 #include "world/screen_fade.h"
 
 #include "host/game_calls.h"

@@ -21,8 +21,7 @@ constexpr float kRemoveRadius = 1100.0f;
 constexpr float kCalmHalfSize = 200.0f;
 constexpr float kCalmWaveScale = 0.02f;
 
-float PlayerDistanceToAnchorage() {
-    const Vector3 p = GetEntityCoords(PlayerPedId(), false);
+float DistanceToAnchorage(const Vector3& p) {
     return GetDistanceBetweenCoords(anchorPosition.x, anchorPosition.y, anchorPosition.z, p.x, p.y, p.z, true);
 }
 
@@ -36,15 +35,17 @@ void PlacePlayer(const Vector3& at) { SetEntityCoordsNoOffset(PlayerPedId(), at.
 
 void StreamYacht() {
     if (piloting) return;
-    if (!yachtSpawned && PlayerDistanceToAnchorage() < kBuildRadius) {
+    // One position per pass: a yacht just built is never removed in the same
+    // pass, even if the player moved on while the spawn waited.
+    const Vector3 p = GetEntityCoords(PlayerPedId(), false);
+    if (!yachtSpawned && DistanceToAnchorage(p) < kBuildRadius) {
         SpawnYacht();
         yachtSpawned = true;
         ToggleCalmWater();
     }
-    // Asked again: the spawn above took frames, in which the player moved.
     // The boards are released with the yacht: a player who jumps straight
     // past 1100 m never gave them the chance to go at 400 m.
-    if (yachtSpawned && PlayerDistanceToAnchorage() > kRemoveRadius) {
+    if (yachtSpawned && DistanceToAnchorage(p) > kRemoveRadius) {
         TearDownYacht();
         yachtSpawned = false;
         FinishRebuild();

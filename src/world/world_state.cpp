@@ -1,3 +1,4 @@
+// The yacht world's shared flags and handles, with their start values.
 #include "world/world_state.h"
 
 bool yachtSpawned = false;

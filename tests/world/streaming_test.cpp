@@ -13,6 +13,7 @@
 #include "sim/render.h"
 #include "sim/water.h"
 #include "tests/world/spawn_fixture.h"
+#include "world/pilot_build.h"
 #include "world/streaming.h"
 #include "world/world_state.h"
 #include "world/yacht_despawn.h"
@@ -116,6 +117,29 @@ TEST_F(StreamingTest, TheFirstFrameBelowTheRadiusBuildsTheYachtAndCalmsTheWater)
     EXPECT_FLOAT_EQ(sim::WaveScale(), 1.0f);
 }
 
+// The pass that builds the yacht judges by where the player stood when it
+// began; a player who flew past 1100 m while the spawn waited loses the yacht
+// on the next pass, not the same one.
+TEST_F(StreamingTest, AYachtJustBuiltStaysForThePassThatBuiltIt) {
+    WriteFile("Brinecrest/Brinecrest.sav", kOwnedSave);
+    const sim::Vec3 anchor = Anchorage(12);
+    sim::SetPlayerPosition(AtDistance(anchor, 999.0f));
+    ASSERT_TRUE(RunOnScript([] { LoadYachtRecord(); }));
+    StartOnScript([] { StreamYacht(); });
+    RunFrames(2);
+    ASSERT_FALSE(ScriptFunctionDone()) << "the spawn waits for the map section";
+    sim::SetPlayerPosition(AtDistance(anchor, 1500.0f));
+    ASSERT_TRUE(RunUntil([this] { return ScriptFunctionDone(); }, 2000, "the spawn to finish"));
+    EXPECT_TRUE(yachtSpawned);
+    EXPECT_EQ(LiveHulls(), 1u);
+    EXPECT_EQ(sim::LiveCalmingQuads().size(), 1u);
+
+    ASSERT_TRUE(RunOnScript([] { StreamYacht(); }));
+    EXPECT_FALSE(yachtSpawned);
+    EXPECT_EQ(LiveHulls(), 0u);
+    EXPECT_TRUE(sim::LiveCalmingQuads().empty());
+}
+
 TEST_F(StreamingTest, NothingStreamsWhilePiloting) {
     const sim::Vec3 anchor = Anchorage(12);
     piloting = true;
@@ -172,26 +196,85 @@ TEST_F(StreamingTest, ASecondDespawnDeletesNothingMore) {
     EXPECT_TRUE(sim::LiveEntities().empty());
 }
 
+// What the despawn hands back besides the entities: the seats it emptied, a
+// fresh start for the guests' clips, the table's anchorage (undoing a move by
+// piloting) and both map sections.
+TEST_F(StreamingTest, TheDespawnFreesTheSeatsItEmptiesAndHandsBackTheSections) {
+    yachtRecord.owned = 1;
+    yachtRecord.model = 1;
+    sim::random::Queue({0, 1, 2, 0, 1, 2, 99, 70, 80, 90, 65, 61});  // guests on seats 1 and 2
+    ASSERT_TRUE(Spawn());
+    ASSERT_TRUE(sim::EntityExists(yachtEntities.jacuzziGuests[1]));
+    ASSERT_TRUE(sim::EntityExists(yachtEntities.jacuzziGuests[2]));
+    ASSERT_TRUE(sim::IplLoaded(world_test::kDefaultSection));
+    sim::DeleteEntity(yachtEntities.jacuzziGuests[2]);  // gone already, by the game's doing
+    seatFree[5] = false;                                 // left over, no guest there
+    guestAnimRestart = false;
+    yachtSpawned = true;
+    anchorPosition = Vector3{anchorPosition.x + 300.0f, anchorPosition.y, anchorPosition.z};  // as piloting moves it
+
+    const size_t from = sim::Log().Size();
+    ASSERT_TRUE(RunOnScript([] { DespawnYacht(); }));
+    EXPECT_FALSE(sim::EntityExists(yachtEntities.jacuzziGuests[1]));
+    EXPECT_TRUE(seatFree[1]);
+    EXPECT_FALSE(seatFree[2]) << "a guest already gone keeps the seat taken";
+    EXPECT_FALSE(seatFree[5]);
+    EXPECT_TRUE(seatFree[3]);
+    EXPECT_TRUE(guestAnimRestart);
+    world_test::ExpectNear(sim::Vec3{anchorPosition.x, anchorPosition.y, anchorPosition.z}, Anchorage(12), 0.0f,
+                           "the table's anchorage again");
+    EXPECT_FALSE(sim::IplLoaded(world_test::kDefaultSection));
+    EXPECT_FALSE(sim::IplLoaded(std::string(world_test::kDefaultSection) + "_int"));
+    std::vector<std::string> removed;
+    for (size_t i = from; i < sim::Log().Size(); ++i)
+        if (sim::Log().All()[i].role == "RemoveIpl") removed.push_back(sim::Log().All()[i].args[0].text);
+    const std::vector<std::string> expected = {world_test::kDefaultSection,
+                                               std::string(world_test::kDefaultSection) + "_int"};
+    EXPECT_EQ(removed, expected);
+    EXPECT_EQ(sim::Log().All().back().role, "RemoveIpl");
+    EXPECT_TRUE(yachtSpawned) << "left to the callers";
+}
+
 struct RelocationCase {
     const char* name;
     int from;
     int to;
 };
 
-class RelocationTest : public StreamingTest, public ::testing::WithParamInterface<RelocationCase> {};
+class RelocationTest : public StreamingTest, public ::testing::WithParamInterface<RelocationCase> {
+protected:
+    // The moored yacht at `from`, its calm water and its name boards drawn.
+    void BuildMooredWithBoards(int from) {
+        WriteFile("Brinecrest/Brinecrest.sav", "[misc]\nM1=1\n[yachtdata]\nYD7=" + std::to_string(from) + "\n");
+        ASSERT_TRUE(RunOnScript([] {
+            LoadYachtRecord();
+            SpawnYacht();
+            yachtSpawned = true;
+            ToggleCalmWater();
+        }));
+        sim::SetPlayerPosition(sim::Vec3{anchorPosition.x, anchorPosition.y, anchorPosition.z + 5.0f});
+        for (int i = 0; i < 50 && nameBoardState != 3; ++i) {
+            UpdateNameBoards();
+            RunFrames(1);
+        }
+        ASSERT_EQ(nameBoardState, 3);
+    }
+
+    static size_t FirstIndex(const std::string& role, size_t from) {
+        const auto& calls = sim::Log().All();
+        for (size_t i = from; i < calls.size(); ++i)
+            if (calls[i].role == role) return i;
+        return calls.size();
+    }
+};
 
 TEST_P(RelocationTest, MovesTheYachtAndPutsThePlayerOnItsBridge) {
     const RelocationCase c = GetParam();
-    WriteFile("Brinecrest/Brinecrest.sav", "[misc]\nM1=1\n[yachtdata]\nYD7=" + std::to_string(c.from) + "\n");
-    ASSERT_TRUE(RunOnScript([] {
-        LoadYachtRecord();
-        SpawnYacht();
-        yachtSpawned = true;
-        ToggleCalmWater();
-    }));
+    BuildMooredWithBoards(c.from);
     yachtBlip = AddBlipForCoord(0.0f, 0.0f, 0.0f);
     yachtBlipShown = true;
     relocationTarget = c.to;
+    const size_t from = sim::Log().Size();
     ASSERT_TRUE(RunOnScript([] { RelocateYacht(); }));
 
     EXPECT_EQ(yachtRecord.anchorage, c.to);
@@ -203,18 +286,70 @@ TEST_P(RelocationTest, MovesTheYachtAndPutsThePlayerOnItsBridge) {
     EXPECT_NE(ReadFile("Brinecrest/Brinecrest.sav").find("YD7=" + std::to_string(c.to)), std::string::npos);
     EXPECT_FALSE(yachtBlipShown);
     EXPECT_TRUE(sim::LiveBlips().empty());
-    EXPECT_EQ(sim::LiveCalmingQuads().size(), 1u);
+    ASSERT_EQ(sim::LiveCalmingQuads().size(), 1u);
+    EXPECT_FLOAT_EQ(sim::LiveCalmingQuads().front()->xLow, target.x - 200.0f);
     EXPECT_TRUE(yachtSpawned);
     EXPECT_FALSE(teardownRequested);
-    // The player went to the new anchorage before its hull was searched for.
-    const auto moves = sim::Log().CallsTo("SetEntityCoordsNoOffset");
-    ASSERT_GE(moves.size(), 2u);
-    EXPECT_LT(moves[moves.size() - 2]->frame, sim::Log().CallsTo("GetClosestObjectOfType").back()->frame + 1);
+    EXPECT_EQ(nameBoardState, 0);
+    EXPECT_TRUE(sim::LiveRenderTargets().empty()) << "the boards come back on later passes";
+
+    // Black first; the boards go before the yacht; the player stands at the
+    // new anchorage before its map section is asked for; the fade-in last.
+    const auto& calls = sim::Log().All();
+    ASSERT_EQ(calls[from].role, "DoScreenFadeOut");
+    EXPECT_EQ(calls[from].args[0].Int(), 800);
+    size_t i = from + 1;
+    while (i < calls.size() && calls[i].role == "IsScreenFadedOut") ++i;
+    ASSERT_LT(i, calls.size());
+    EXPECT_GE(calls[i].frame - calls[from].frame, 50) << "nothing changes before black: " << calls[i].Describe();
+    EXPECT_LT(FirstIndex("ReleaseNamedRenderTarget", from), FirstIndex("RemoveNavBlockingBox", from));
+    size_t moveToAnchorage = calls.size();
+    for (size_t k = from; k < calls.size() && moveToAnchorage == calls.size(); ++k)
+        if (calls[k].role == "SetEntityCoordsNoOffset" && calls[k].args[1].real == target.x &&
+            calls[k].args[2].real == target.y && calls[k].args[3].real == target.z)
+            moveToAnchorage = k;
+    ASSERT_LT(moveToAnchorage, calls.size());
+    EXPECT_GT(moveToAnchorage, FirstIndex("RemoveIpl", from));
+    EXPECT_LT(moveToAnchorage, FirstIndex("RequestIpl", from));
+    EXPECT_EQ(calls.back().role, "DoScreenFadeIn");
+    EXPECT_EQ(calls.back().args[0].Int(), 800);
 }
 
 INSTANTIATE_TEST_SUITE_P(Relocation, RelocationTest,
                          ::testing::Values(RelocationCase{"ToAnother", 12, 5}, RelocationCase{"ToTheSame", 12, 12}),
                          [](const ::testing::TestParamInfo<RelocationCase>& p) { return std::string(p.param.name); });
+
+// Docking: the relocation also takes away the pilot build's own root and
+// hull, so only the moored yacht at the new anchorage remains.
+TEST_F(StreamingTest, ARelocationFromPilotingLeavesOnlyTheMooredYacht) {
+    WriteFile("Brinecrest/Brinecrest.sav", "[misc]\nM1=1\n[yachtdata]\nYD7=12\n");
+    size_t mooredBuild = 0;
+    ASSERT_TRUE(RunOnScript([&] {
+        LoadYachtRecord();
+        SpawnYacht();
+        yachtSpawned = true;
+        ToggleCalmWater();
+        mooredBuild = sim::LiveEntities().size();
+        DespawnYacht();
+        SpawnPilotYacht();
+    }));
+    const Object pilotRoot = yachtEntities.yachtRoot;
+    const Object pilotHull = yachtEntities.pilotHull;
+    ASSERT_TRUE(sim::EntityExists(pilotRoot));
+    ASSERT_TRUE(sim::EntityExists(pilotHull));
+    piloting = true;
+    relocationTarget = 5;
+    ASSERT_TRUE(RunOnScript([] { RelocateYacht(); }));
+
+    EXPECT_FALSE(sim::EntityExists(pilotRoot));
+    EXPECT_FALSE(sim::EntityExists(pilotHull));
+    ASSERT_EQ(LiveHulls(), 1u);
+    world_test::ExpectNear(sim::WorldPosition(yachtEntities.yachtRoot), Anchorage(5), 0.01f, "moored at anchorage 5");
+    EXPECT_EQ(sim::LiveEntities().size(), mooredBuild);
+    ASSERT_EQ(sim::LiveCalmingQuads().size(), 1u);
+    EXPECT_FLOAT_EQ(sim::LiveCalmingQuads().front()->xLow, Anchorage(5).x - 200.0f);
+    EXPECT_TRUE(piloting) << "docking clears it after the relocation";
+}
 
 // Walking in and out across the radii hundreds of times, with relocations in
 // between, leaves exactly one yacht (or none) and nothing else of the script's.
