@@ -66,6 +66,7 @@ TEST_F(MenuLoopTest, AFrameDrawsTheTitleTheRowsTheHighlightedRowLastAndTheCostLi
     testRow = 2;
     amountDue = 5;
     BuildCostText();
+    yachtSpawned = true;  // so name boards, if this menu kept them, would ask where the player is
     Open(kOneColumn);
     const sim::ScreenFrame& frame = sim::LastFrame();
     EXPECT_EQ(Texts(frame), (std::vector<std::string>{"Test menu", "Alpha", "Bravo", "Delta", "Charlie", "COST : $5"}));

@@ -60,6 +60,11 @@ protected:
     }
 
     static std::string CostLine() { return sim::LastFrame().texts.back().text; }
+    static size_t CountInFrame(int frame, const std::string& role) {
+        size_t n = 0;
+        for (const sim::Call* call : CallsInFrame(frame)) n += call->role == role;
+        return n;
+    }
     // The highlighted row is drawn last before the cost line.
     static const sim::DrawnText& Highlighted() {
         const auto& texts = sim::LastFrame().texts;
@@ -72,6 +77,7 @@ TEST_F(OptionMenusTest, EachMenuShowsItsOptionsAndWritesTheChosenValueAndPrice) 
         void (*menu)();
         int32_t* row;
         const char* title;
+        float titleIndent;
         int rows;  // with "Change camera"
         int32_t pick;
         const char* label;
@@ -81,25 +87,29 @@ TEST_F(OptionMenusTest, EachMenuShowsItsOptionsAndWritesTheChosenValueAndPrice) 
         int32_t priceAt10;  // a tenth of the base price
     };
     const Case cases[] = {
-        {ModelMenu, &modelRow, "Choose model", 4, 2, "AQUARIUS", &YachtRecord::model, &YachtRecord::priceModel, 2, 800000},
-        {FittingsMenu, &fittingsRow, "Choose fittings", 3, 1, "Gold", &YachtRecord::fittings, &YachtRecord::priceFittings, 1, 75000},
-        {LightingMenu, &lightingRow, "Choose lighting", 9, 7, "Vivacious Gold", &YachtRecord::lighting, &YachtRecord::priceLighting, 4, 60000},
-        {ColorMenu, &colorRow, "Choose color", 17, 13, "Classico", &YachtRecord::color, &YachtRecord::priceColor, 7, 62000},
-        {Chopper1Menu, &chopper1Row, "Choose Chopper 1", 11, 4, "Swift Deluxe", &YachtRecord::chopper1, &YachtRecord::priceChopper1, 0x4019CB4C, 515000},
-        {Chopper2Menu, &chopper2Row, "Choose Chopper 2", 11, 9, "Savage", &YachtRecord::chopper2, &YachtRecord::priceChopper2, 0xFB133A17, 195000},
-        {Boat1Menu, &boat1Row, "Choose Boat 1", 10, 8, "Toro", &YachtRecord::boat1, &YachtRecord::priceBoat1, 0x362CAC6D, 175000},
-        {Boat2Menu, &boat2Row, "Choose Boat 2", 10, 1, "Tropic", &YachtRecord::boat2, &YachtRecord::priceBoat2, 0x56590FE9, 2200},
-        {Seashark1Menu, &seashark1Row, "Choose Seashark 1", 3, 1, "Seashark", &YachtRecord::seashark1, &YachtRecord::priceSeashark1, 1, 1700},
-        {Seashark2Menu, &seashark2Row, "Choose Seashark 2", 3, 1, "Seashark", &YachtRecord::seashark2, &YachtRecord::priceSeashark2, 1, 1700},
-        {Seashark3Menu, &seashark3Row, "Choose Seashark 3", 3, 1, "Seashark", &YachtRecord::seashark3, &YachtRecord::priceSeashark3, 1, 1700},
-        {Seashark4Menu, &seashark4Row, "Choose Seashark 4", 3, 1, "Seashark", &YachtRecord::seashark4, &YachtRecord::priceSeashark4, 1, 1700},
+        {ModelMenu, &modelRow, "Choose model", 35, 4, 2, "AQUARIUS", &YachtRecord::model, &YachtRecord::priceModel, 2, 800000},
+        {FittingsMenu, &fittingsRow, "Choose fittings", 25, 3, 1, "Gold", &YachtRecord::fittings, &YachtRecord::priceFittings, 1, 75000},
+        {LightingMenu, &lightingRow, "Choose lighting", 25, 9, 7, "Vivacious Gold", &YachtRecord::lighting, &YachtRecord::priceLighting, 4, 60000},
+        {ColorMenu, &colorRow, "Choose color", 35, 17, 13, "Classico", &YachtRecord::color, &YachtRecord::priceColor, 7, 62000},
+        {Chopper1Menu, &chopper1Row, "Choose Chopper 1", 15, 11, 4, "Swift Deluxe", &YachtRecord::chopper1, &YachtRecord::priceChopper1, 0x4019CB4C, 515000},
+        {Chopper2Menu, &chopper2Row, "Choose Chopper 2", 15, 11, 9, "Savage", &YachtRecord::chopper2, &YachtRecord::priceChopper2, 0xFB133A17, 195000},
+        {Boat1Menu, &boat1Row, "Choose Boat 1", 35, 10, 8, "Toro", &YachtRecord::boat1, &YachtRecord::priceBoat1, 0x362CAC6D, 175000},
+        {Boat2Menu, &boat2Row, "Choose Boat 2", 35, 10, 1, "Tropic", &YachtRecord::boat2, &YachtRecord::priceBoat2, 0x56590FE9, 2200},
+        {Seashark1Menu, &seashark1Row, "Choose Seashark 1", 10, 3, 1, "Seashark", &YachtRecord::seashark1, &YachtRecord::priceSeashark1, 1, 1700},
+        {Seashark2Menu, &seashark2Row, "Choose Seashark 2", 10, 3, 1, "Seashark", &YachtRecord::seashark2, &YachtRecord::priceSeashark2, 1, 1700},
+        {Seashark3Menu, &seashark3Row, "Choose Seashark 3", 10, 3, 1, "Seashark", &YachtRecord::seashark3, &YachtRecord::priceSeashark3, 1, 1700},
+        {Seashark4Menu, &seashark4Row, "Choose Seashark 4", 10, 3, 1, "Seashark", &YachtRecord::seashark4, &YachtRecord::priceSeashark4, 1, 1700},
     };
+    closeMenus = true;  // left set by an earlier final action: the option lists ignore it
     for (const Case& c : cases) {
         *c.row = c.pick;
         OpenMenu(c.menu);
         const sim::ScreenFrame& frame = sim::LastFrame();
         ASSERT_EQ(frame.texts.size(), static_cast<size_t>(c.rows + 2)) << c.title << ": title, rows, cost line";
         EXPECT_EQ(frame.texts.front().text, c.title);
+        EXPECT_FLOAT_EQ(frame.texts.front().x, c.titleIndent / kWidth) << c.title;
+        EXPECT_EQ(CountInFrame(sim::FrameNumber() - 1, "GetDistanceBetweenCoords"), 1u)
+            << c.title << ": the name boards are kept while it is open";
         EXPECT_EQ(Highlighted().text, c.label) << c.title;
         const sim::DrawnText* camera = TextNamed(frame, "Change camera");
         ASSERT_NE(camera, nullptr) << c.title;
@@ -111,10 +121,13 @@ TEST_F(OptionMenusTest, EachMenuShowsItsOptionsAndWritesTheChosenValueAndPrice) 
         Select();
         EXPECT_EQ(yachtRecord.*c.value, static_cast<int32_t>(c.written)) << c.title;
         EXPECT_EQ(yachtRecord.*c.price, c.priceAt10) << c.title;
+        RunFrames(20);  // past the select delay and several polls
+        EXPECT_TRUE(MenuShowing()) << c.title << ": only back closes it";
         Back();
         EXPECT_EQ(yachtRecord.*c.value, static_cast<int32_t>(c.written)) << c.title << ": kept after back";
     }
     EXPECT_FALSE(FileExists("Brinecrest/Brinecrest.sav")) << "the menus change the record in memory only";
+    EXPECT_TRUE(closeMenus) << "and they never clear it";
 }
 
 TEST_F(OptionMenusTest, TheCostLineAtMultiplier10ReadsTheAmountDueAndFollowsAChoice) {
@@ -147,10 +160,12 @@ TEST_F(OptionMenusTest, TheOrionDropsTheSecondHelicopterAndItsPriceTheOthersKeep
     yachtRecord.priceChopper2 = 175000;
     OpenMenu(ModelMenu);
     EXPECT_EQ(CostLine(), "COST : $875 000");
-    modelRow = 2;  // AQUARIUS
-    Select();
-    EXPECT_EQ(yachtRecord.chopper2, buzzard);
-    EXPECT_EQ(yachtRecord.priceChopper2, 175000);
+    for (int32_t row : {1, 2}) {  // PISCES, AQUARIUS
+        modelRow = row;
+        Select();
+        EXPECT_EQ(yachtRecord.chopper2, buzzard) << "row " << row;
+        EXPECT_EQ(yachtRecord.priceChopper2, 175000) << "row " << row;
+    }
     modelRow = 0;  // ORION
     Select();
     EXPECT_EQ(yachtRecord.model, 0);
