@@ -16,7 +16,8 @@
 //   - a name or a value ends at a NUL byte; lines starting with ';' never
 //     match a key name, so they act as comments;
 //   - a value wrapped in matching single or double quotes loses them;
-//   - a key without '=' or with an empty value reads as missing.
+//   - a key without '=' reads as missing; an empty value reads as empty
+//     text, and IniGetInt then gives its default.
 #pragma once
 
 #include <cstddef>

@@ -39,6 +39,18 @@ TEST_F(KeyboardStateTest, AnUpMessageReleasesAtOnce) {
     EXPECT_FALSE(IsKeyDown(0x26));
 }
 
+// Only the seventh argument says "up": an auto-repeat down message (was down
+// before = 1) keeps the key held, and the other arguments are ignored.
+TEST_F(KeyboardStateTest, OnlyTheSeventhArgumentReleasesAKey) {
+    OnKeyboardMessage(0x62, 1, 0x50, 0, 0, 0, 0);
+    OnKeyboardMessage(0x62, 7, 0x50, 1, 1, 1, 0);  // repeat while held
+    EXPECT_TRUE(IsKeyDown(0x62));
+    OnKeyboardMessage(0x62, 1, 0x50, 0, 0, 0, 1);
+    EXPECT_FALSE(IsKeyDown(0x62)) << "up message with was-down-before 0";
+    OnKeyboardMessage(0x62, 1, 0x50, 0, 0, 0, -1);
+    EXPECT_FALSE(IsKeyDown(0x62)) << "any non-zero seventh argument is an up message";
+}
+
 TEST_F(KeyboardStateTest, KeysNeverPressedAndCodesOutsideTheTableAreNotHeld) {
     EXPECT_FALSE(IsKeyDown(0x28));
     sim::HoldKey(255);
