@@ -135,99 +135,14 @@ FrameCost RunMeasuredFrames(int frames) {
 
 // The benchmark's own timing is the whole frame, hand-off waits included.
 // The counters split the processor time of a frame: rounds of the real
-// script and of its replay taken in turn, the cheapest of each kept, so a
-// busy machine blurs the split as little as it can.
-void MeasureSteadyFrame(benchmark::State& state, void (*script)(), int warmUpFrames) {
+// script, then rounds of its replay in the same world (the replayed calls
+// name the world's own entities and movies), the cheapest of each kept, so a
+// busy machine blurs the split as little as it can. `ready` says whether the
+// warm-up reached the state to measure.
+void MeasureSteadyFrame(benchmark::State& state, void (*script)(), int warmUpFrames, bool (*ready)() = nullptr) {
     StartScript(script, warmUpFrames);
-    sim::RunFrame();
-    const double gameCalls = static_cast<double>(sim::Log().Size());
-    Record(sim::Log().All());
-    sim::MutableLog().Clear();
-    for (auto _ : state) {
-        sim::RunFrame();
-        sim::MutableLog().Clear();
-    }
-
-    constexpr int kRounds = 5;
-    constexpr int kFramesPerRound = 1000;
-    FrameCost whole{1e300, 0}, simOnly{1e300, 0};
-    for (int round = 0; round < kRounds; ++round) {
-        scriptUnregister(&benchModule);
-        StartScript(script, warmUpFrames);
-        const FrameCost a = RunMeasuredFrames(kFramesPerRound);
-        scriptUnregister(&benchModule);
-        StartScript(ReplayScript, 3);
-        const FrameCost b = RunMeasuredFrames(kFramesPerRound);
-        if (a.cpuMicroseconds < whole.cpuMicroseconds) whole = a;
-        if (b.cpuMicroseconds < simOnly.cpuMicroseconds) simOnly = b;
-    }
-    scriptUnregister(&benchModule);
-    sim::Reset();
-
-    state.counters["game_calls"] = gameCalls;
-    state.counters["cpu_us"] = whole.cpuMicroseconds;
-    state.counters["sim_cpu_us"] = simOnly.cpuMicroseconds;
-    state.counters["script_cpu_us"] = whole.cpuMicroseconds - simOnly.cpuMicroseconds;
-    state.counters["allocs"] = whole.allocations;
-    state.counters["script_allocs"] = whole.allocations - simOnly.allocations;
-}
-
-// ---- the menu frame ----------------------------------------------------------------------
-// The largest menu: a title and 46 rows in two columns split at row 23 (the
-// shape of the country menu), without the name boards, which the owned
-// branch measures. Nothing pressed: every frame draws 47 lines and polls.
-
-const char* const kBenchRows[46] = {
-    "Row 00", "Row 01", "Row 02", "Row 03", "Row 04", "Row 05", "Row 06", "Row 07", "Row 08", "Row 09",
-    "Row 10", "Row 11", "Row 12", "Row 13", "Row 14", "Row 15", "Row 16", "Row 17", "Row 18", "Row 19",
-    "Row 20", "Row 21", "Row 22", "Row 23", "Row 24", "Row 25", "Row 26", "Row 27", "Row 28", "Row 29",
-    "Row 30", "Row 31", "Row 32", "Row 33", "Row 34", "Row 35", "Row 36", "Row 37", "Row 38", "Row 39",
-    "Row 40", "Row 41", "Row 42", "Row 43", "Row 44", "Row 45",
-};
-int32_t benchRow = 5;
-void NoSelect(int32_t) {}
-const MenuDefinition kBenchMenu = {"Choose country", 25, kBenchRows, 46, 23, false, false, false, &benchRow, NoSelect};
-
-void MenuScript() { RunMenu(kBenchMenu); }
-
-void BM_MenuFrame47Lines(benchmark::State& state) {
-    MeasureSteadyFrame(state, MenuScript, 20);  // past the 150 ms entry delay
-}
-BENCHMARK(BM_MenuFrame47Lines)->Unit(benchmark::kMicrosecond);
-
-// ---- the owned branch near the yacht ---------------------------------------------------
-// One steady pass of the owned branch with the player 30 m from an AQUARIUS
-// and the three name boards drawn. The yacht's build takes the warm-up; the
-// measured frames only stream (nothing to do) and draw the boards. The real
-// script and its replay run against the same world, one after the other,
-// since the replayed calls name the yacht's own entities and movies.
-
-void OwnedScript() {
-    // The world was made anew for this run: forget any handles of an earlier one.
-    yachtEntities = YachtEntities{};
-    yachtSpawned = false;
-    calmQuad = -1;
-    teardownRequested = false;
-    nameBoardState = 0;
-    portBoard = starboardBoard = sternBoard = 0;
-    portRenderId = starboardRenderId = sternRenderId = -1;
-    nameMovie = sternNameMovie = 0;
-    yachtRecord = YachtRecord{};
-    yachtRecord.owned = 1;
-    yachtRecord.model = 2;
-    yachtRecord.chopper1 = static_cast<int32_t>(0x9D0450CAu);
-    ApplyAnchorage(yachtRecord.anchorage);
-    sim::SetPlayerPosition(sim::Vec3{anchorPosition.x + 30.0f, anchorPosition.y, anchorPosition.z});
-    for (;;) {
-        MainLoopPass();
-        scriptWait(0);
-    }
-}
-
-void BM_OwnedFrameNearTheYacht(benchmark::State& state) {
-    StartScript(OwnedScript, 600);
-    if (nameBoardState != 3 || sim::DrawsLastFrame().size() != 3) {
-        state.SkipWithError("the yacht and its boards did not come up in the warm-up");
+    if (ready != nullptr && !ready()) {
+        state.SkipWithError("the warm-up did not reach the state to measure");
         return;
     }
     sim::RunFrame();
@@ -263,6 +178,62 @@ void BM_OwnedFrameNearTheYacht(benchmark::State& state) {
     state.counters["script_cpu_us"] = whole.cpuMicroseconds - simOnly.cpuMicroseconds;
     state.counters["allocs"] = whole.allocations;
     state.counters["script_allocs"] = whole.allocations - simOnly.allocations;
+}
+
+// ---- the menu frame ----------------------------------------------------------------------
+// The largest menu: a title and 46 rows in two columns split at row 23 (the
+// shape of the country menu), without the name boards, which the owned
+// branch measures. Nothing pressed: every frame draws 47 lines and polls.
+
+const char* const kBenchRows[46] = {
+    "Row 00", "Row 01", "Row 02", "Row 03", "Row 04", "Row 05", "Row 06", "Row 07", "Row 08", "Row 09",
+    "Row 10", "Row 11", "Row 12", "Row 13", "Row 14", "Row 15", "Row 16", "Row 17", "Row 18", "Row 19",
+    "Row 20", "Row 21", "Row 22", "Row 23", "Row 24", "Row 25", "Row 26", "Row 27", "Row 28", "Row 29",
+    "Row 30", "Row 31", "Row 32", "Row 33", "Row 34", "Row 35", "Row 36", "Row 37", "Row 38", "Row 39",
+    "Row 40", "Row 41", "Row 42", "Row 43", "Row 44", "Row 45",
+};
+int32_t benchRow = 5;
+void NoSelect(int32_t) {}
+const MenuDefinition kBenchMenu = {"Choose country", 25, kBenchRows, 46, 23, false, false, false, &benchRow, NoSelect};
+
+void MenuScript() { RunMenu(kBenchMenu); }
+
+void BM_MenuFrame47Lines(benchmark::State& state) {
+    MeasureSteadyFrame(state, MenuScript, 20);  // past the 150 ms entry delay
+}
+BENCHMARK(BM_MenuFrame47Lines)->Unit(benchmark::kMicrosecond);
+
+// ---- the owned branch near the yacht ---------------------------------------------------
+// One steady pass of the owned branch with the player 30 m from an AQUARIUS
+// and the three name boards drawn. The yacht's build takes the warm-up; the
+// measured frames only stream (nothing to do) and draw the boards.
+
+void OwnedScript() {
+    // The world was made anew for this run: forget any handles of an earlier one.
+    yachtEntities = YachtEntities{};
+    yachtSpawned = false;
+    calmQuad = -1;
+    teardownRequested = false;
+    nameBoardState = 0;
+    portBoard = starboardBoard = sternBoard = 0;
+    portRenderId = starboardRenderId = sternRenderId = -1;
+    nameMovie = sternNameMovie = 0;
+    yachtRecord = YachtRecord{};
+    yachtRecord.owned = 1;
+    yachtRecord.model = 2;
+    yachtRecord.chopper1 = static_cast<int32_t>(0x9D0450CAu);
+    ApplyAnchorage(yachtRecord.anchorage);
+    sim::SetPlayerPosition(sim::Vec3{anchorPosition.x + 30.0f, anchorPosition.y, anchorPosition.z});
+    for (;;) {
+        MainLoopPass();
+        scriptWait(0);
+    }
+}
+
+bool BoardsDrawn() { return nameBoardState == 3 && sim::DrawsLastFrame().size() == 3; }
+
+void BM_OwnedFrameNearTheYacht(benchmark::State& state) {
+    MeasureSteadyFrame(state, OwnedScript, 600, BoardsDrawn);
 }
 BENCHMARK(BM_OwnedFrameNearTheYacht)->Unit(benchmark::kMicrosecond);
 
