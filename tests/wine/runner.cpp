@@ -1,7 +1,7 @@
 // Plays the real Brinecrest.asi under the stand-in host, as the game does:
 // the loader maps the DLL (attach), the host runs the script frame by frame,
-// and the DLL is unloaded (detach). Prints one line per failed check and a
-// closing "N passed, M failed" line.
+// and the DLL is unloaded (detach). Prints one line per check and a closing
+// "N passed, M failed" line.
 #include <windows.h>
 
 #include <cstdio>
@@ -20,6 +20,7 @@ int failed = 0;
 void Check(bool ok, const std::string& what) {
     if (ok) {
         ++passed;
+        std::printf("ok: %s\n", what.c_str());
     } else {
         ++failed;
         std::printf("FAILED: %s\n", what.c_str());
