@@ -153,6 +153,8 @@ inline void RemoveWaterCalmingQuad(int32_t quad) { game_call::Invoke(0xB1252E3E5
 inline void SetWaveScale(float scale) { game_call::Invoke(0x9737FDBFEED94CB9, scale); }
 inline bool GetWaterHeight(float x, float y, float z, float* height) { return game_call::ReadBool(game_call::Invoke(0x8EE6B53CE13A9794, x, y, z, height)); }
 inline float GetDistanceBetweenCoords(float x1, float y1, float z1, float x2, float y2, float z2, bool useZ) { return game_call::ReadFloat(game_call::Invoke(0xF1B760881820C952, x1, y1, z1, x2, y2, z2, useZ)); }
+// The 3-D distance every radius of the system is tested with.
+inline float Distance3D(const Vector3& a, const Vector3& b) { return GetDistanceBetweenCoords(a.x, a.y, a.z, b.x, b.y, b.z, true); }
 inline int32_t GetRandomIntInRange(int32_t min, int32_t max) { return game_call::ReadInt(game_call::Invoke(0xD53343AA4FB7DD28, min, max)); }
 
 // ---- screen, fades and controls --------------------------------------------

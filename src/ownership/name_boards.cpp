@@ -159,8 +159,7 @@ void TearDownNameBoards() {
 void UpdateNameBoards() {
     if (!yachtSpawned) return;
     const Vector3 player = GetEntityCoords(PlayerPedId(), false);
-    const float d = GetDistanceBetweenCoords(anchorPosition.x, anchorPosition.y, anchorPosition.z, player.x, player.y,
-                                             player.z, true);
+    const float d = Distance3D(anchorPosition, player);
     // A piloted yacht travels with the player, so its distance from the
     // anchorage means nothing then: the boards are kept, and drawn once the
     // pilot build is complete.

@@ -14,16 +14,11 @@
 
 namespace {
 
-// A create that gives no live object within a frame is made again; the
-// earlier handle is dropped (the game never made it).
+// A create that gives no live object within a frame is made again.
 void CreateLiveObject(Hash model, Object& slot) {
-    Object made = CreateObject(model, anchorPosition.x, anchorPosition.y, anchorPosition.z, false, true, true);
-    for (;;) {
-        slot = made;
-        scriptWait(0);
-        if (DoesEntityExist(slot)) return;
-        made = CreateObject(model, anchorPosition.x, anchorPosition.y, anchorPosition.z, false, true, true);
-    }
+    KeepTryingUntilLive(slot, [model] {
+        return CreateObject(model, anchorPosition.x, anchorPosition.y, anchorPosition.z, false, true, true);
+    });
 }
 
 }  // namespace

@@ -21,14 +21,6 @@ constexpr float kRemoveRadius = 1100.0f;
 constexpr float kCalmHalfSize = 200.0f;
 constexpr float kCalmWaveScale = 0.02f;
 
-float DistanceToAnchorage(const Vector3& p) {
-    return GetDistanceBetweenCoords(anchorPosition.x, anchorPosition.y, anchorPosition.z, p.x, p.y, p.z, true);
-}
-
-void DeleteObjectIfLive(Object& object) {
-    if (DoesEntityExist(object)) DeleteObject(&object);
-}
-
 void PlacePlayer(const Vector3& at) { SetEntityCoordsNoOffset(PlayerPedId(), at.x, at.y, at.z, false, false, false); }
 
 }  // namespace
@@ -38,14 +30,14 @@ void StreamYacht() {
     // One position per pass: a yacht just built is never removed in the same
     // pass, even if the player moved on while the spawn waited.
     const Vector3 p = GetEntityCoords(PlayerPedId(), false);
-    if (!yachtSpawned && DistanceToAnchorage(p) < kBuildRadius) {
+    if (!yachtSpawned && Distance3D(anchorPosition, p) < kBuildRadius) {
         SpawnYacht();
         yachtSpawned = true;
         ToggleCalmWater();
     }
     // The boards are released with the yacht: a player who jumps straight
     // past 1100 m never gave them the chance to go at 400 m.
-    if (yachtSpawned && DistanceToAnchorage(p) > kRemoveRadius) {
+    if (yachtSpawned && Distance3D(anchorPosition, p) > kRemoveRadius) {
         TearDownYacht();
         yachtSpawned = false;
         FinishRebuild();

@@ -9,11 +9,11 @@
 #include "persistence/yacht_record.h"
 #include "world/yacht_entities.h"
 
-namespace {
-
 void DeleteObjectIfLive(Object& object) {
     if (DoesEntityExist(object)) DeleteObject(&object);
 }
+
+namespace {
 
 void DeletePedIfLive(Ped& ped) {
     if (DoesEntityExist(ped)) DeletePed(&ped);

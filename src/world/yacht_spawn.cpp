@@ -29,17 +29,6 @@ Object ClosestHull() {
                                   false, false, false);
 }
 
-// The map section places the hull some time after the request; the loop lets
-// a frame pass before each look, even when the first answer is already live.
-void FindHull() {
-    Object found = ClosestHull();
-    for (;;) {
-        yachtEntities.yachtRoot = found;
-        scriptWait(0);
-        if (DoesEntityExist(yachtEntities.yachtRoot)) return;
-        found = ClosestHull();
-    }
-}
 
 }  // namespace
 
@@ -64,7 +53,9 @@ void SpawnYacht() {
     RequestIpl(interiorIpl);
 
     LoadModel(kHullModel);
-    FindHull();
+    // The map section places the hull some time after the request; a frame
+    // passes before each look, even when the first answer is already live.
+    KeepTryingUntilLive(yachtEntities.yachtRoot, ClosestHull);
     SetModelAsNoLongerNeeded(kHullModel);
     SetObjectTintIndex(yachtEntities.yachtRoot, yachtRecord.color);
 

@@ -3,11 +3,26 @@
 // builds lives in yachtEntities (world/yacht_entities.h).
 #pragma once
 
+#include "host/game_calls.h"
 #include "host/game_types.h"
 
 // Precondition: the previous build was removed (or none exists). Spans
 // several frames; does not touch yachtSpawned or the calm water.
 void SpawnYacht();
+
+// Makes an attempt, stores its answer in the slot, lets a frame pass and
+// asks whether the slot names a live object; tries again until it does.
+// The earlier answers are dropped (the game never made them live).
+template <typename Attempt>
+void KeepTryingUntilLive(Object& slot, Attempt attempt) {
+    Object answer = attempt();
+    for (;;) {
+        slot = answer;
+        scriptWait(0);
+        if (DoesEntityExist(slot)) return;
+        answer = attempt();
+    }
+}
 
 // Requests the model and waits frame by frame until it has loaded. Callers
 // never pass 0 (no model): it would never load.
