@@ -44,6 +44,12 @@ std::vector<const Call*> CallLog::CallsTo(const std::string& role) const {
     return found;
 }
 
+size_t CallLog::IndexOf(const std::string& role, size_t from) const {
+    for (size_t i = from; i < calls_.size(); ++i)
+        if (calls_[i].role == role) return i;
+    return calls_.size();
+}
+
 std::vector<std::string> CallLog::Roles(const std::vector<std::string>& only) const {
     std::vector<std::string> roles;
     for (const Call& call : calls_)

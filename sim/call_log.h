@@ -42,6 +42,8 @@ public:
     const std::vector<Call>& All() const { return calls_; }
     std::vector<const Call*> CallsTo(const std::string& role) const;
     size_t CountOf(const std::string& role) const { return CallsTo(role).size(); }
+    // Index of the first call to the role at or after `from`; Size() when none.
+    size_t IndexOf(const std::string& role, size_t from = 0) const;
     // Role names in order, optionally only those in the filter.
     std::vector<std::string> Roles(const std::vector<std::string>& only = {}) const;
     // The last `count` calls, one per line.

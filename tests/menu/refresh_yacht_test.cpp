@@ -34,12 +34,6 @@ protected:
         ASSERT_EQ(nameBoardState, 3);
     }
 
-    static int FirstIndex(const std::string& role, size_t from) {
-        const auto& calls = sim::Log().All();
-        for (size_t i = from; i < calls.size(); ++i)
-            if (calls[i].role == role) return static_cast<int>(i);
-        return -1;
-    }
 };
 
 TEST_F(RefreshYachtTest, RebuildsBehindTheFadeBoardsFirstAndDoesNotWaitForTheFadeIn) {
@@ -54,19 +48,13 @@ TEST_F(RefreshYachtTest, RebuildsBehindTheFadeBoardsFirstAndDoesNotWaitForTheFad
     const auto& calls = sim::Log().All();
 
     // Fade out, then nothing but asking whether it is black, for 800 ms.
-    ASSERT_EQ(calls[from].role, "DoScreenFadeOut");
-    EXPECT_EQ(calls[from].args[0].Int(), 800);
-    size_t i = from + 1;
-    while (i < calls.size() && calls[i].role == "IsScreenFadedOut") ++i;
-    ASSERT_LT(i, calls.size());
-    EXPECT_GE(calls[i].frame - calls[from].frame, 50) << "the first change to the world comes once black: "
-                                                       << calls[i].Describe();
+    harness::ExpectFadedOutFirst(from);
 
     // Boards released, then the yacht removed, then built again.
-    const int released = FirstIndex("ReleaseNamedRenderTarget", from);
-    const int removed = FirstIndex("RemoveNavBlockingBox", from);
-    const int built = FirstIndex("AddNavBlockingBox", from);
-    ASSERT_GE(released, 0);
+    const size_t released = sim::Log().IndexOf("ReleaseNamedRenderTarget", from);
+    const size_t removed = sim::Log().IndexOf("RemoveNavBlockingBox", from);
+    const size_t built = sim::Log().IndexOf("AddNavBlockingBox", from);
+    ASSERT_LT(released, calls.size());
     EXPECT_LT(released, removed);
     EXPECT_LT(removed, built);
     EXPECT_FALSE(sim::EntityExists(oldBoard));

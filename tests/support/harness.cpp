@@ -114,6 +114,24 @@ bool ScriptTest::FileExists(const std::string& path) const {
     return stat(path.c_str(), &info) == 0;
 }
 
+size_t ExpectFadedOutFirst(size_t from) {
+    const auto& calls = sim::Log().All();
+    if (from >= calls.size() || calls[from].role != "DoScreenFadeOut") {
+        ADD_FAILURE() << "the first call is not DoScreenFadeOut";
+        return calls.size();
+    }
+    EXPECT_EQ(calls[from].args[0].Int(), 800);
+    size_t i = from + 1;
+    while (i < calls.size() && calls[i].role == "IsScreenFadedOut") ++i;
+    if (i == calls.size()) {
+        ADD_FAILURE() << "nothing followed the fade";
+        return i;
+    }
+    EXPECT_GE(calls[i].frame - calls[from].frame, 800 / static_cast<int>(sim::kDefaultFrameMs))
+        << "the first change comes once black: " << calls[i].Describe();
+    return i;
+}
+
 void WalkPlayerTo(const sim::Vec3& target, float metresPerFrame) {
     for (;;) {
         const sim::Vec3 at = sim::PlayerPosition();

@@ -43,6 +43,11 @@ protected:
     std::string folder;
 };
 
+// Checks that the calls from `from` on open with DoScreenFadeOut(800) and
+// then only ask whether the screen is black until it is (800 ms of frames);
+// returns the index of the first call after that.
+size_t ExpectFadedOutFirst(size_t from);
+
 // Walks the player in a straight line at the given speed, one step a frame,
 // until they reach the point (the script runs every frame meanwhile).
 void WalkPlayerTo(const sim::Vec3& target, float metresPerFrame);

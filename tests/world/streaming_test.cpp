@@ -260,12 +260,6 @@ protected:
         ASSERT_EQ(nameBoardState, 3);
     }
 
-    static size_t FirstIndex(const std::string& role, size_t from) {
-        const auto& calls = sim::Log().All();
-        for (size_t i = from; i < calls.size(); ++i)
-            if (calls[i].role == role) return i;
-        return calls.size();
-    }
 };
 
 TEST_P(RelocationTest, MovesTheYachtAndPutsThePlayerOnItsBridge) {
@@ -296,21 +290,16 @@ TEST_P(RelocationTest, MovesTheYachtAndPutsThePlayerOnItsBridge) {
     // Black first; the boards go before the yacht; the player stands at the
     // new anchorage before its map section is asked for; the fade-in last.
     const auto& calls = sim::Log().All();
-    ASSERT_EQ(calls[from].role, "DoScreenFadeOut");
-    EXPECT_EQ(calls[from].args[0].Int(), 800);
-    size_t i = from + 1;
-    while (i < calls.size() && calls[i].role == "IsScreenFadedOut") ++i;
-    ASSERT_LT(i, calls.size());
-    EXPECT_GE(calls[i].frame - calls[from].frame, 50) << "nothing changes before black: " << calls[i].Describe();
-    EXPECT_LT(FirstIndex("ReleaseNamedRenderTarget", from), FirstIndex("RemoveNavBlockingBox", from));
+    harness::ExpectFadedOutFirst(from);
+    EXPECT_LT(sim::Log().IndexOf("ReleaseNamedRenderTarget", from), sim::Log().IndexOf("RemoveNavBlockingBox", from));
     size_t moveToAnchorage = calls.size();
     for (size_t k = from; k < calls.size() && moveToAnchorage == calls.size(); ++k)
         if (calls[k].role == "SetEntityCoordsNoOffset" && calls[k].args[1].real == target.x &&
             calls[k].args[2].real == target.y && calls[k].args[3].real == target.z)
             moveToAnchorage = k;
     ASSERT_LT(moveToAnchorage, calls.size());
-    EXPECT_GT(moveToAnchorage, FirstIndex("RemoveIpl", from));
-    EXPECT_LT(moveToAnchorage, FirstIndex("RequestIpl", from));
+    EXPECT_GT(moveToAnchorage, sim::Log().IndexOf("RemoveIpl", from));
+    EXPECT_LT(moveToAnchorage, sim::Log().IndexOf("RequestIpl", from));
     EXPECT_EQ(calls.back().role, "DoScreenFadeIn");
     EXPECT_EQ(calls.back().args[0].Int(), 800);
 }
