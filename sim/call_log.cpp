@@ -15,6 +15,7 @@ std::string Value::Describe() const {
             std::snprintf(buffer, sizeof buffer, "0x%08X", Hash());
             return buffer;
         case 'e':
+        case 'x':
             std::snprintf(buffer, sizeof buffer, "#%d", Int());
             return buffer;
         case 'b':

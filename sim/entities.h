@@ -14,10 +14,14 @@ namespace sim {
 
 // ---- models ------------------------------------------------------------------
 // A requested model loads after this many frames (default 2); a model the
-// game does not have (and hash 0) never loads.
+// game does not have (outside the catalogue, hash 0, or made missing by a
+// test) never loads. Creating an entity from a model that has not loaded is
+// an error and gives no entity.
 void SetModelLoadFrames(int frames);
 void SetModelMissing(uint32_t model);
 bool ModelLoaded(uint32_t model);
+bool GameHasModel(uint32_t model);      // in the game's catalogue (sim/natives/model_catalogue.cpp)
+std::vector<uint32_t> GameModels();
 // Models the script has requested and not yet released.
 std::set<uint32_t> ClaimedModels();
 

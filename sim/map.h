@@ -4,7 +4,8 @@
 // Map sections: the game holds an exterior and an interior section for each of
 // the 36 yacht anchorages. Requesting an exterior section makes the game place
 // one hull object (model 0x4FCAD2E0) at that anchorage some frames later;
-// removing it takes the hull away again. Interiors are only recorded as
+// removing it takes the hull away again some frames later (the hull stays
+// live meanwhile, and a new request places a new hull only after that). Interiors are only recorded as
 // loaded or not. Requesting a section already loaded does nothing new.
 #pragma once
 
@@ -24,6 +25,8 @@ constexpr uint32_t kYachtHullModel = 0x4FCAD2E0;
 // to hulls placed from then on.
 void SetHullPlacementFrames(int frames);
 void SetHullHeading(float degrees);
+// Frames between RemoveIpl of an exterior section and its hull going (default 3).
+void SetHullRemovalFrames(int frames);
 bool IplLoaded(const std::string& name);   // requested and not removed since
 // The hull the section placed and that still exists, 0 for none (also while
 // the section is requested but the hull is not there yet).

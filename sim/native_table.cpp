@@ -1,8 +1,11 @@
 // Dispatch of the game calls: nativeInit/nativePush64/nativeCall collect one
 // call, decode it against the table, log it and run its handler. The fake is
 // stricter than the game: a 32-bit argument with a non-zero high half, a
-// boolean other than 0 or 1, a wrong argument count or an unknown hash is
-// reported as an error that fails the test.
+// boolean other than 0 or 1, a wrong argument count, an unknown hash or a
+// call on a deleted entity (other than asking whether it exists) is
+// reported as an error that fails the test. The result slots hold junk
+// wherever the handler writes nothing, so a result read wider than it was
+// written (a 32-bit value read as 64 bits) shows.
 #include "sim/native_table.h"
 
 #include <cstdio>
@@ -42,6 +45,28 @@ struct Pending {
 };
 Pending pending;
 uint64_t resultSlots[4];
+
+// What the bytes of a result slot hold before the handler writes: never 0 or
+// 1 in either half, so a wide read of a boolean or handle is wrong at once.
+constexpr uint64_t kJunk = 0xA5C3A5C3A5C3A5C3ull;
+void FillWithJunk() {
+    for (uint64_t& slot : resultSlots) slot = kJunk;
+}
+
+// Only the existence test may name an entity that was deleted.
+bool NamesADeletedEntity(const Call& call) {
+    if (call.role == "DoesEntityExist") return false;
+    for (size_t i = 0; i < call.args.size(); ++i) {
+        if (call.args[i].kind != 'e') continue;
+        const Entity* e = FindEntity(call.args[i].Int());
+        if (e != nullptr && !e->exists) {
+            ReportError(call.role + " on #" + std::to_string(call.args[i].Int()) + " (argument " +
+                        std::to_string(i + 1) + "), which was deleted");
+            return true;
+        }
+    }
+    return false;
+}
 
 std::string HashText(uint64_t hash) {
     char buffer[32];
@@ -148,7 +173,7 @@ void NativePush64(uint64_t value) {
 }
 
 uint64_t* NativeCall() {
-    std::memset(resultSlots, 0, sizeof resultSlots);
+    FillWithJunk();
     if (!pending.open) {
         ReportError("nativeCall without nativeInit");
         return resultSlots;
@@ -169,7 +194,7 @@ uint64_t* NativeCall() {
     call.role = def->role;
     const bool decoded = Decode(*def, call);
     MutableLog().Add(call);
-    if (!decoded) return resultSlots;
+    if (!decoded || NamesADeletedEntity(MutableLog().All().back())) return resultSlots;
     if (def->handler == nullptr) {
         ReportError(std::string(def->role) + " is not modelled by the simulated game yet");
         return resultSlots;
@@ -180,7 +205,7 @@ uint64_t* NativeCall() {
 
 void ResetNatives() {
     pending = Pending{};
-    std::memset(resultSlots, 0, sizeof resultSlots);
+    FillWithJunk();
 }
 
 }  // namespace host

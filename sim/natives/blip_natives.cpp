@@ -71,13 +71,13 @@ void GetBlipCoordsHandler(const NativeCall& c) {
 const NativeDef kBlipNatives[] = {
     {0x5A039BB0BCA604B6, "AddBlipForCoord", "fff", AddBlipForCoordHandler},
     {0x86A652570E5F25DD, "RemoveBlip", "p", RemoveBlipHandler},
-    {0xD38744167B2FA257, "SetBlipScale", "ef", SetBlipScaleHandler},
-    {0xDF735600A4696DAF, "SetBlipSprite", "ei", SetBlipSpriteHandler},
-    {0x03D7FB09E75D6B7E, "SetBlipColour", "ei", SetBlipColourHandler},
-    {0xBE8BE4FE60E27B72, "SetBlipAsShortRange", "eb", SetBlipAsShortRangeHandler},
+    {0xD38744167B2FA257, "SetBlipScale", "xf", SetBlipScaleHandler},
+    {0xDF735600A4696DAF, "SetBlipSprite", "xi", SetBlipSpriteHandler},
+    {0x03D7FB09E75D6B7E, "SetBlipColour", "xi", SetBlipColourHandler},
+    {0xBE8BE4FE60E27B72, "SetBlipAsShortRange", "xb", SetBlipAsShortRangeHandler},
     {0xF9113A30DE5C6670, "BeginBlipName", "s", BeginBlipNameHandler},
-    {0xBC38B49BCB83BC9B, "EndBlipName", "e", EndBlipNameHandler},
-    {0xFA7C7F0AADF25D09, "GetBlipCoords", "e", GetBlipCoordsHandler},
+    {0xBC38B49BCB83BC9B, "EndBlipName", "x", EndBlipNameHandler},
+    {0xFA7C7F0AADF25D09, "GetBlipCoords", "x", GetBlipCoordsHandler},
 };
 
 }  // namespace

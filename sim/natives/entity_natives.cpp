@@ -1,7 +1,9 @@
 // Entities, models, peds, vehicles and animations: creation, attachment,
-// appearance and deletion. Creation does not insist that the model was
-// loaded (the yacht's flag objects are made from a model never requested).
+// appearance and deletion. Stricter than the game where a careless script
+// would get away with it there: creation insists that the model has loaded,
+// and any call on a deleted entity is an error (the dispatch reports those).
 #include <algorithm>
+#include <cstdio>
 #include <map>
 
 #include "sim/entities.h"
@@ -26,6 +28,7 @@ struct Loading {
 };
 Loading loading;
 
+// The dispatch has already refused a deleted entity.
 Entity* LiveEntity(const NativeCall& c, size_t argument) {
     Entity* e = FindEntity(c.Int(argument));
     if (e == nullptr) {
@@ -35,12 +38,25 @@ Entity* LiveEntity(const NativeCall& c, size_t argument) {
     return e->exists ? e : nullptr;
 }
 
+std::string HashText(uint32_t model) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08X", model);
+    return text;
+}
+
+// The game makes nothing from a model that is not in memory.
+bool ModelReadyFor(const NativeCall& c, uint32_t model) {
+    if (ModelLoaded(model)) return true;
+    ReportError(c.call.role + " of model " + HashText(model) + ", which has not loaded");
+    c.ReturnInt(0);
+    return false;
+}
+
 // ---- models --------------------------------------------------------------------
 void RequestModelHandler(const NativeCall& c) {
     const uint32_t m = c.Hash(0);
     loading.modelClaims.insert(m);
-    // Hash 0 names no model of the game: it never loads.
-    if (m != 0 && loading.missingModels.count(m) == 0 && loading.modelReadyFrame.count(m) == 0)
+    if (GameHasModel(m) && loading.missingModels.count(m) == 0 && loading.modelReadyFrame.count(m) == 0)
         loading.modelReadyFrame[m] = FrameNumber() + loading.modelLoadFrames;
 }
 void HasModelLoadedHandler(const NativeCall& c) { c.ReturnBool(ModelLoaded(c.Hash(0))); }
@@ -48,6 +64,7 @@ void SetModelAsNoLongerNeededHandler(const NativeCall& c) { loading.modelClaims.
 
 // ---- creation --------------------------------------------------------------------
 void CreateObjectHandler(const NativeCall& c) {
+    if (!ModelReadyFor(c, c.Hash(0))) return;
     Entity& e = CreateEntity(EntityKind::Object, c.Hash(0), c.Position(1), 0.0f, c.call.role);
     if (loading.failingObjectCreates > 0) {
         --loading.failingObjectCreates;
@@ -56,11 +73,13 @@ void CreateObjectHandler(const NativeCall& c) {
     c.ReturnInt(e.handle);
 }
 void CreatePedHandler(const NativeCall& c) {
+    if (!ModelReadyFor(c, c.Hash(1))) return;
     Entity& e = CreateEntity(EntityKind::Ped, c.Hash(1), c.Position(2), c.Float(5), c.call.role);
     Details(e.handle).pedType = c.Int(0);
     c.ReturnInt(e.handle);
 }
 void CreateVehicleHandler(const NativeCall& c) {
+    if (!ModelReadyFor(c, c.Hash(0))) return;
     c.ReturnInt(CreateEntity(EntityKind::Vehicle, c.Hash(0), c.Position(1), c.Float(4), c.call.role).handle);
 }
 
@@ -277,8 +296,8 @@ const NativeDef kEntityNatives[] = {
     {0x60BF608F1B8CD1B6, "SetVehicleLivery", "ei", SetVehicleLiveryHandler},
     {0x4F1D4BE3A7F24601, "SetVehicleColours", "eii", SetVehicleColoursHandler},
     {0x2036F561ADD12E33, "SetVehicleExtraColours", "eii", SetVehicleExtraColoursHandler},
-    {0x51940F7BBD3DDA2A, "SetVehicleColour5", "ei", SetVehicleColour5Handler},
-    {0x758F13F98DFFAA0B, "SetVehicleColour6", "ei", SetVehicleColour6Handler},
+    {0xF40DD601A65F7F19, "SetVehicleColour5", "ei", SetVehicleColour5Handler},  // SET_VEHICLE_EXTRA_COLOUR_5
+    {0x6089CDF6A57F326C, "SetVehicleColour6", "ei", SetVehicleColour6Handler},  // SET_VEHICLE_EXTRA_COLOUR_6
     {0x75DBEC174AEEAD10, "SetBoatAnchor", "eb", SetBoatAnchorHandler},
 };
 

@@ -4,6 +4,7 @@
 // Removing a navigation box or deleting a checkpoint that no longer exists
 // (or never did) does nothing, as in the game: the despawn removes them
 // unconditionally.
+#include <algorithm>
 #include <map>
 
 #include "sim/map.h"
@@ -55,10 +56,19 @@ struct ExteriorState {
     int32_t hull = 0;
 };
 
+// A removed section's hull stays a few frames: the game unloads it later.
+struct LeavingHull {
+    std::string exterior;
+    int32_t hull = 0;
+    int removeFrame = 0;
+};
+
 struct MapState {
     std::map<std::string, ExteriorState> exteriors;
     std::map<std::string, bool> interiors;
+    std::vector<LeavingHull> leaving;
     int placementFrames = 3;
+    int removalFrames = 3;
     float hullHeading = 0.0f;
     std::map<int32_t, NavBlockingBox> boxes;
     int32_t nextBox = 1;
@@ -108,7 +118,7 @@ void RemoveIplHandler(const NativeCall& c) {
         return;
     }
     ExteriorState& s = state.exteriors[exterior];
-    if (s.hull != 0 && EntityExists(s.hull)) DeleteEntity(s.hull);
+    if (s.hull != 0 && EntityExists(s.hull)) state.leaving.push_back(LeavingHull{exterior, s.hull, FrameNumber() + state.removalFrames});
     s = ExteriorState{};
 }
 
@@ -169,13 +179,14 @@ const NativeDef kMapNatives[] = {
     {0x46399A7895957C0E, "RemoveNavBlockingBox", "i", RemoveNavBlockingBoxHandler},
     // type, position, point-at, radius, red, green, blue, alpha, reserved
     {0x0134F0835AB6BFCB, "CreateCheckpoint", "ifffffffiiiii", CreateCheckpointHandler},
-    {0x2707AAE9D9297D89, "SetCheckpointCylinderHeight", "efff", SetCheckpointCylinderHeightHandler},
-    {0xF5ED37F54CD4D52E, "DeleteCheckpoint", "e", DeleteCheckpointHandler},
+    {0x2707AAE9D9297D89, "SetCheckpointCylinderHeight", "xfff", SetCheckpointCylinderHeightHandler},
+    {0xF5ED37F54CD4D52E, "DeleteCheckpoint", "x", DeleteCheckpointHandler},
 };
 
 }  // namespace
 
 void SetHullPlacementFrames(int frames) { state.placementFrames = frames; }
+void SetHullRemovalFrames(int frames) { state.removalFrames = frames; }
 void SetHullHeading(float degrees) { state.hullHeading = degrees; }
 
 bool IplLoaded(const std::string& name) {
@@ -225,8 +236,22 @@ const CheckpointInfo* FindCheckpoint(int32_t handle) {
 namespace map {
 void Reset() { state = MapState{}; }
 void Advance() {
+    auto& leaving = state.leaving;
+    for (auto it = leaving.begin(); it != leaving.end();) {
+        if (FrameNumber() < it->removeFrame) {
+            ++it;
+            continue;
+        }
+        if (EntityExists(it->hull)) DeleteEntity(it->hull);
+        it = leaving.erase(it);
+    }
     for (auto& [name, s] : state.exteriors) {
         if (!s.loaded || s.placeFrame < 0 || FrameNumber() < s.placeFrame) continue;
+        // A section requested again while its old hull is still going places
+        // the new hull only once the old one has gone.
+        const std::string& exterior = name;
+        if (std::any_of(leaving.begin(), leaving.end(), [&](const LeavingHull& l) { return l.exterior == exterior; }))
+            continue;
         Vec3 position;
         SectionPosition(name, position);
         s.hull = CreateEntity(EntityKind::Object, kYachtHullModel, position, state.hullHeading, "map section").handle;

@@ -45,7 +45,7 @@ void GetWaterHeightHandler(const NativeCall& c) {
 const NativeDef kWaterNatives[] = {
     {0xFDBF4CDBC07E1706, "AddWaterCalmingQuad", "fffff", AddWaterCalmingQuadHandler},
     {0xB1252E3E59A82AAF, "RemoveWaterCalmingQuad", "i", RemoveWaterCalmingQuadHandler},
-    {0x9737FDBFEED94CB9, "SetWaveScale", "f", SetWaveScaleHandler},
+    {0x547237AA71AB44DE, "SetWaveScale", "f", SetWaveScaleHandler},  // SET_CALMED_WAVE_HEIGHT_SCALER
     {0x8EE6B53CE13A9794, "GetWaterHeight", "fffp", GetWaterHeightHandler},
 };
 

@@ -138,8 +138,10 @@ inline void DeleteVehicle(Vehicle* v) { game_call::Invoke(0xEA386986E786A54F, v)
 inline void SetVehicleLivery(Vehicle v, int32_t livery) { game_call::Invoke(0x60BF608F1B8CD1B6, v, livery); }
 inline void SetVehicleColours(Vehicle v, int32_t primary, int32_t secondary) { game_call::Invoke(0x4F1D4BE3A7F24601, v, primary, secondary); }
 inline void SetVehicleExtraColours(Vehicle v, int32_t pearl, int32_t wheel) { game_call::Invoke(0x2036F561ADD12E33, v, pearl, wheel); }
-inline void SetVehicleColour5(Vehicle v, int32_t colour) { game_call::Invoke(0x51940F7BBD3DDA2A, v, colour); }
-inline void SetVehicleColour6(Vehicle v, int32_t colour) { game_call::Invoke(0x758F13F98DFFAA0B, v, colour); }
+// SET_VEHICLE_EXTRA_COLOUR_5
+inline void SetVehicleColour5(Vehicle v, int32_t colour) { game_call::Invoke(0xF40DD601A65F7F19, v, colour); }
+// SET_VEHICLE_EXTRA_COLOUR_6
+inline void SetVehicleColour6(Vehicle v, int32_t colour) { game_call::Invoke(0x6089CDF6A57F326C, v, colour); }
 inline void SetBoatAnchor(Vehicle v, bool anchored) { game_call::Invoke(0x75DBEC174AEEAD10, v, anchored); }
 
 // ---- map and world ---------------------------------------------------------
@@ -150,7 +152,8 @@ inline int32_t AddNavBlockingBox(float x, float y, float z, float width, float l
 inline void RemoveNavBlockingBox(int32_t box) { game_call::Invoke(0x46399A7895957C0E, box); }
 inline int32_t AddWaterCalmingQuad(float xLow, float yLow, float xHigh, float yHigh, float height) { return game_call::ReadInt(game_call::Invoke(0xFDBF4CDBC07E1706, xLow, yLow, xHigh, yHigh, height)); }
 inline void RemoveWaterCalmingQuad(int32_t quad) { game_call::Invoke(0xB1252E3E59A82AAF, quad); }
-inline void SetWaveScale(float scale) { game_call::Invoke(0x9737FDBFEED94CB9, scale); }
+// SET_CALMED_WAVE_HEIGHT_SCALER
+inline void SetWaveScale(float scale) { game_call::Invoke(0x547237AA71AB44DE, scale); }
 inline bool GetWaterHeight(float x, float y, float z, float* height) { return game_call::ReadBool(game_call::Invoke(0x8EE6B53CE13A9794, x, y, z, height)); }
 inline float GetDistanceBetweenCoords(float x1, float y1, float z1, float x2, float y2, float z2, bool useZ) { return game_call::ReadFloat(game_call::Invoke(0xF1B760881820C952, x1, y1, z1, x2, y2, z2, useZ)); }
 // The 3-D distance every radius of the system is tested with.
@@ -222,16 +225,19 @@ inline int32_t GetDefaultRenderTargetId() { return game_call::ReadInt(game_call:
 inline void SetTextRenderId(int32_t renderId) { game_call::Invoke(0x5F15302936E07111, renderId); }
 inline void SetGfxDrawOrder(int32_t order) { game_call::Invoke(0x61BB1D9B3A95D802, order); }
 inline void SetGfxDrawBehindPauseMenu(bool behind) { game_call::Invoke(0xC6372ECD45D73BCD, behind); }
-inline ScaleformMovie RequestScaleformMovie(const char* name) { return game_call::ReadInt(game_call::Invoke(0x2F14983962462691, name)); }
+// REQUEST_SCALEFORM_MOVIE
+inline ScaleformMovie RequestScaleformMovie(const char* name) { return game_call::ReadInt(game_call::Invoke(0x11FE353CF9733E6F, name)); }
 inline bool HasScaleformMovieLoaded(ScaleformMovie movie) { return game_call::ReadBool(game_call::Invoke(0x85F01B8D5B90570E, movie)); }
 inline void ReleaseScaleformMovie(ScaleformMovie* movie) { game_call::Invoke(0x1D132D614DD86811, movie); }
 inline bool BeginScaleformMethod(ScaleformMovie movie, const char* method) { return game_call::ReadBool(game_call::Invoke(0xF6E48914C7A8694E, movie, method)); }
-inline void AddScaleformParamString(const char* value) { game_call::Invoke(0x3A99033686876AB2, value); }
+// SCALEFORM_MOVIE_METHOD_ADD_PARAM_LITERAL_STRING
+inline void AddScaleformParamString(const char* value) { game_call::Invoke(0x77FE3402004CD1B0, value); }
 inline void AddScaleformParamBool(bool value) { game_call::Invoke(0xC58424BA936EB458, value); }
 inline void BeginScaleformParamText(const char* label) { game_call::Invoke(0x80338406F3475E55, label); }
 inline void EndScaleformParamText() { game_call::Invoke(0x362E2D3FE93A9959); }
 inline void EndScaleformMethod() { game_call::Invoke(0xC6796A8FFA375E53); }
-inline void SetNameMovieOption(ScaleformMovie movie, bool option) { game_call::Invoke(0xD4526ECD3BA59213, movie, option); }
+// SET_SCALEFORM_MOVIE_TO_USE_LARGE_RT
+inline void SetNameMovieOption(ScaleformMovie movie, bool option) { game_call::Invoke(0x32F34FF7F617643B, movie, option); }
 inline void DrawScaleformMovie(ScaleformMovie movie, float x, float y, float width, float height, int32_t r, int32_t g, int32_t b, int32_t a, int32_t p9) {
     game_call::Invoke(0x54972ADAF0294A93, movie, x, y, width, height, r, g, b, a, p9);
 }

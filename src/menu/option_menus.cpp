@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "data/vehicle_offers.h"
 #include "menu/menu_loop.h"
 #include "menu/menu_rows.h"
 #include "menu/refresh_yacht.h"
@@ -54,30 +55,22 @@ constexpr OptionRow kColorOptions[] = {
     {"Command", 9, 495000},     {"Classico", 7, 620000},  {"Intrepid", 5, 635000},   {"Voyager", 15, 650000},
 };
 
-constexpr OptionRow kHelicopterOptions[] = {
-    {"None", 0, 0},
-    {"Maverick", 0x9D0450CA, 780000},
-    {"Frogger", 0x2C634FBD, 1300000},
-    {"Swift", 0xEBC24DF2, 1500000},
-    {"Swift Deluxe", 0x4019CB4C, 5150000},
-    {"Super Volito", 0x2A54C47D, 2113000},
-    {"Super Volito Carbon", 0x9C5E5644, 3330000},
-    {"Buzzard", 0x2F03547B, 1750000},
-    {"Valkyrie", 0xA09E15FD, 2850000},
-    {"Savage", 0xFB133A17, 1950000},
+// The helicopters and boats are the data layer's offers (data/vehicle_offers.h),
+// which the save-file load checks a stored model against.
+template <size_t N>
+struct OptionRows {
+    OptionRow rows[N];
 };
-
-constexpr OptionRow kBoatOptions[] = {
-    {"None", 0, 0},
-    {"Tropic", 0x56590FE9, 22000},
-    {"Suntrap", 0xEF2295C9, 25000},
-    {"Dinghy", 0x33B47F96, 125000},
-    {"Squalo", 0x17DF5EC2, 200000},
-    {"Jetmax", 0x33581161, 300000},
-    {"Speeder", 0x1A144F2A, 325000},
-    {"Marquis", 0xC1CE1183, 415000},
-    {"Toro", 0x362CAC6D, 1750000},
-};
+template <size_t N>
+constexpr OptionRows<N> RowsOf(const VehicleOffer (&offers)[N]) {
+    OptionRows<N> rows{};
+    for (size_t i = 0; i < N; ++i) rows.rows[i] = OptionRow{offers[i].label, offers[i].model, offers[i].basePrice};
+    return rows;
+}
+constexpr OptionRows<10> kHelicopterRows = RowsOf(kHelicopterOffers);
+constexpr OptionRows<9> kBoatRows = RowsOf(kBoatOffers);
+constexpr const OptionRow (&kHelicopterOptions)[10] = kHelicopterRows.rows;
+constexpr const OptionRow (&kBoatOptions)[9] = kBoatRows.rows;
 
 // A jet-ski is present (1) or not (0); it has no model choice.
 constexpr OptionRow kSeasharkOptions[] = {

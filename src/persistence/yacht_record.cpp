@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "data/anchorages.h"
+#include "data/vehicle_offers.h"
 #include "persistence/ini_file.h"
 
 YachtRecord yachtRecord;
@@ -57,6 +58,26 @@ constexpr SaveKey kSaveKeys[] = {
 };
 static_assert(sizeof kSaveKeys / sizeof kSaveKeys[0] == 29, "the record has 29 fields");
 
+// An edited save can name a vehicle the game does not have, and the spawn
+// would wait for its model for ever (inside a fade, behind a black screen).
+// Only what the vehicle's menu can store is kept; anything else is none.
+struct VehicleField {
+    int32_t YachtRecord::*field;
+    bool (*accepted)(int32_t);
+};
+
+constexpr VehicleField kVehicleFields[] = {
+    {&YachtRecord::chopper1, IsOfferedHelicopter}, {&YachtRecord::chopper2, IsOfferedHelicopter},
+    {&YachtRecord::boat1, IsOfferedBoat},          {&YachtRecord::boat2, IsOfferedBoat},
+    {&YachtRecord::seashark1, IsJetSkiChoice},     {&YachtRecord::seashark2, IsJetSkiChoice},
+    {&YachtRecord::seashark3, IsJetSkiChoice},     {&YachtRecord::seashark4, IsJetSkiChoice},
+};
+
+void DropVehiclesNotOffered() {
+    for (const VehicleField& v : kVehicleFields)
+        if (!v.accepted(yachtRecord.*v.field)) yachtRecord.*v.field = 0;
+}
+
 }  // namespace
 
 void LoadYachtRecord() {
@@ -71,6 +92,7 @@ void LoadYachtRecord() {
             std::memcpy(yachtRecord.yachtName, name, sizeof name);
         }
     }
+    DropVehiclesNotOffered();
     ApplyAnchorage(yachtRecord.anchorage);
 }
 

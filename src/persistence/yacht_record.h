@@ -51,5 +51,7 @@ extern YachtRecord yachtRecord;  // the one record; starts at the load defaults
 constexpr const char* kSaveFolder = "Brinecrest";
 constexpr const char* kSaveFilePath = "Brinecrest/Brinecrest.sav";
 
-void LoadYachtRecord();  // every field from the file (defaults when missing), then ApplyAnchorage
+// Every field from the file (defaults when missing; a vehicle its menu cannot
+// store reads as none), then ApplyAnchorage.
+void LoadYachtRecord();
 void SaveYachtRecord();  // all 29 keys, every time

@@ -10,7 +10,7 @@
 #include "world/position_markers.h"
 #include "world/structure_parts.h"
 #include "world/yacht_entities.h"
-#include "world/yacht_spawn.h"
+#include "world/yacht_parts.h"
 
 namespace {
 

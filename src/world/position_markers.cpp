@@ -4,7 +4,7 @@
 
 #include "host/game_calls.h"
 #include "world/yacht_entities.h"
-#include "world/yacht_spawn.h"
+#include "world/yacht_parts.h"
 
 namespace {
 

@@ -1,14 +1,15 @@
 // The table of the seven structure groups and the one loop that builds them.
 // Each group loads its model right before its first part and releases it
 // after its last; a group whose model changes from slot to slot (the hull
-// parts) loads and releases each slot's model in turn.
+// parts) loads and releases each slot's model in turn. The flags load too:
+// the game makes nothing from a model that is not in memory.
 #include "world/structure_parts.h"
 
 #include "data/part_catalogue.h"
 #include "host/game_calls.h"
 #include "persistence/yacht_record.h"
 #include "world/yacht_entities.h"
-#include "world/yacht_spawn.h"
+#include "world/yacht_parts.h"
 
 namespace {
 
@@ -39,7 +40,6 @@ struct StructureGroup {
     Hash (*model)(int32_t slot);  // 0: the record names no part for the slot
     int32_t (*count)();           // parts for the current record
     Object* slots;                // the group's first slot in yachtEntities
-    bool loadFirst;               // false: made from a model never requested
     bool tinted;                  // SetObjectTintIndex with color
     Placed placed;
     PartPlacement at[kMaxPlacements];
@@ -57,14 +57,14 @@ constexpr PartPlacement kTrim1    = {1,    0.0f,        -0.605f,   6.65f,     0.
 constexpr PartPlacement kTrim2    = {1,    0.0f,        -3.395f,   6.65f,     0.0f,    90.0f,  true,  true,  true};
 
 constexpr StructureGroup kStructureGroups[] = {
-    // group           model         count          slots                         load   tinted placed
-    {"hull parts",     HullPart,     HullPartCount, yachtEntities.hullParts,      true,  true,  Placed::AllAlike,    {kOnHull}},
-    {"jacuzzi part",   JacuzziPart,  UnlessOrion,   &yachtEntities.jacuzziPart,   true,  true,  Placed::AllAlike,    {kJacuzzi}},
-    {"fixture parts",  FixturePart,  Three,         yachtEntities.fixtureParts,   true,  true,  Placed::ByCatalogue, {kFixture}},
-    {"lighting part",  LightingPart, One,           &yachtEntities.lightingPart,  true,  false, Placed::AllAlike,    {kOnHull}},
-    {"fittings part",  FittingsPart, One,           &yachtEntities.fittingsPart,  true,  false, Placed::AllAlike,    {kOnHull}},
-    {"flag parts",     FlagPart,     Three,         yachtEntities.flagParts,      false, false, Placed::PerSlot,     {kFlag0, kFlag1, kFlag2}},
-    {"trim parts",     TrimPart,     Three,         yachtEntities.trimParts,      true,  true,  Placed::PerSlot,     {kTrim0, kTrim1, kTrim2}},
+    // group           model         count          slots                         tinted placed
+    {"hull parts",     HullPart,     HullPartCount, yachtEntities.hullParts,      true,  Placed::AllAlike,    {kOnHull}},
+    {"jacuzzi part",   JacuzziPart,  UnlessOrion,   &yachtEntities.jacuzziPart,   true,  Placed::AllAlike,    {kJacuzzi}},
+    {"fixture parts",  FixturePart,  Three,         yachtEntities.fixtureParts,   true,  Placed::ByCatalogue, {kFixture}},
+    {"lighting part",  LightingPart, One,           &yachtEntities.lightingPart,  false, Placed::AllAlike,    {kOnHull}},
+    {"fittings part",  FittingsPart, One,           &yachtEntities.fittingsPart,  false, Placed::AllAlike,    {kOnHull}},
+    {"flag parts",     FlagPart,     Three,         yachtEntities.flagParts,      false, Placed::PerSlot,     {kFlag0, kFlag1, kFlag2}},
+    {"trim parts",     TrimPart,     Three,         yachtEntities.trimParts,      true,  Placed::PerSlot,     {kTrim0, kTrim1, kTrim2}},
 };
 
 // The counts above must stay within the slots yachtEntities has.
@@ -91,14 +91,14 @@ PartPlacement PlacementOf(const StructureGroup& g, int32_t slot) {
 
 void BuildGroup(const StructureGroup& g, bool dynamic) {
     const int32_t count = g.count();
-    Hash claimed = 0;  // the model this group holds a claim on (or uses unloaded)
+    Hash claimed = 0;  // the model this group holds a claim on
     for (int32_t slot = 0; slot < count; ++slot) {
         const Hash model = g.model(slot);
         // An edited record can name no part; waiting for model 0 would never end.
         if (model == 0) continue;
         if (model != claimed) {
             if (claimed != 0) SetModelAsNoLongerNeeded(claimed);
-            if (g.loadFirst) LoadModel(model);
+            LoadModel(model);
             claimed = model;
         }
         AttachPart(model, g.slots[slot], PlacementOf(g, slot), true, g.tinted, dynamic);

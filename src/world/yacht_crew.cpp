@@ -6,7 +6,7 @@
 #include "host/game_calls.h"
 #include "persistence/yacht_record.h"
 #include "world/yacht_entities.h"
-#include "world/yacht_spawn.h"
+#include "world/yacht_parts.h"
 
 namespace {
 

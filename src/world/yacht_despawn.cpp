@@ -7,6 +7,7 @@
 #include "data/anchorages.h"
 #include "host/game_calls.h"
 #include "persistence/yacht_record.h"
+#include "world/world_state.h"
 #include "world/yacht_entities.h"
 
 void DeleteObjectIfLive(Object& object) {
@@ -74,4 +75,10 @@ void DespawnYacht() {
     ApplyAnchorage(yachtRecord.anchorage);
     RemoveIpl(yachtIpl);
     RemoveIpl(interiorIpl);
+    // The game takes the hull away some frames after the request; a spawn in
+    // the meantime would find the old hull and dress it just before it goes.
+    // While piloting, yachtRoot is the pilot build's own root, which no
+    // section removes (the moored hull went when piloting began).
+    if (!piloting)
+        while (DoesEntityExist(yachtEntities.yachtRoot)) scriptWait(0);
 }

@@ -1,6 +1,6 @@
 // SpawnYacht: the frame of the build (map sections, the hull search, the
-// navigation box) and the order of the building steps, plus LoadModel and
-// AttachPart, which every step uses. Owns no state: it writes yachtEntities.
+// navigation box) and the order of the building steps. Owns no state: it
+// writes yachtEntities.
 #include "world/yacht_spawn.h"
 
 #include "data/anchorages.h"
@@ -11,6 +11,7 @@
 #include "world/structure_parts.h"
 #include "world/yacht_crew.h"
 #include "world/yacht_entities.h"
+#include "world/yacht_parts.h"
 #include "world/yacht_vehicles.h"
 
 namespace {
@@ -29,23 +30,7 @@ Object ClosestHull() {
                                   false, false, false);
 }
 
-
 }  // namespace
-
-void LoadModel(Hash model) {
-    RequestModel(model);
-    while (!HasModelLoaded(model)) scriptWait(0);
-}
-
-void AttachPart(Hash model, Object& slot, const PartPlacement& p, bool visible, bool tinted, bool dynamic) {
-    slot = CreateObjectNoOffset(model, anchorPosition.x, anchorPosition.y, anchorPosition.z, false, false, false);
-    AttachEntityToEntity(slot, yachtEntities.yachtRoot, p.bone, p.x, p.y, p.z, 0.0f, p.ry, p.rz, p.p9, p.p10, p.p11,
-                         false, 2, true);
-    SetEntityDynamic(slot, dynamic);
-    SetEntityVisible(slot, visible, false);
-    if (visible) VisiblePartCall(slot);
-    if (tinted) SetObjectTintIndex(slot, yachtRecord.color);
-}
 
 void SpawnYacht() {
     ApplyAnchorage(yachtRecord.anchorage);

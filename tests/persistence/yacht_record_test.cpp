@@ -49,7 +49,7 @@ const char* const kDefaultRecord =
 const char* const kFullSave =
     "[misc]\r\nM1=1\r\nM2=12345600\r\n"
     "[yachtdata]\r\nYD1=2\r\nYD2=1\r\nYD3=7\r\nYD4=15\r\nYD5=45\r\nYD6=Sea Breeze II\r\nYD7=36\r\n"
-    "[vehicledata]\r\nVD1=-1660661558\r\nVD2=745926877\r\nVD3=-1030275036\r\nVD4=1033245328\r\n"
+    "[vehicledata]\r\nVD1=-1660661558\r\nVD2=744705981\r\nVD3=-1043459709\r\nVD4=867467158\r\n"
     "VD5=1\r\nVD6=1\r\nVD7=1\r\nVD8=1\r\n"
     "[pricedata]\r\nPD1=8000000\r\nPD2=750000\r\nPD3=600000\r\nPD4=650000\r\nPD5=5150000\r\n"
     "PD6=5150000\r\nPD7=1750000\r\nPD8=1750000\r\nPD9=17000\r\nPD10=17000\r\nPD11=17000\r\n"
@@ -57,7 +57,7 @@ const char* const kFullSave =
 
 const char* const kFullRecord =
     "M1=1 M2=12345600 YD1=2 YD2=1 YD3=7 YD4=15 YD5=45 YD6=Sea Breeze II YD7=36 "
-    "VD1=-1660661558 VD2=745926877 VD3=-1030275036 VD4=1033245328 VD5=1 VD6=1 VD7=1 VD8=1 "
+    "VD1=-1660661558 VD2=744705981 VD3=-1043459709 VD4=867467158 VD5=1 VD6=1 VD7=1 VD8=1 "
     "PD1=8000000 PD2=750000 PD3=600000 PD4=650000 PD5=5150000 PD6=5150000 PD7=1750000 "
     "PD8=1750000 PD9=17000 PD10=17000 PD11=17000 PD12=17000";
 
@@ -162,4 +162,45 @@ TEST_F(YachtRecordFile, ReloadDropsUnsavedMenuEdits) {
     LoadYachtRecord();
     EXPECT_EQ(Describe(yachtRecord), kFullRecord);
     EXPECT_EQ(ReadFile(kSaveFilePath), kFullSave);
+}
+
+// An edited save can name a vehicle the game lacks (or put a helicopter on a
+// boat's pad); the spawn would wait for such a model for ever. Each vehicle
+// field keeps only what its menu can store.
+TEST_F(YachtRecordFile, AVehicleItsMenuCannotStoreLoadsAsNone) {
+    WriteFile(kSaveFilePath,
+              "[misc]\nM1=1\n"
+              "[vehicledata]\n"
+              "VD1=12345678\n"      // no such model
+              "VD2=-1043459709\n"   // the Marquis boat, on a helicopter pad
+              "VD3=-1660661558\n"   // the Maverick helicopter, on a boat's place
+              "VD4=908897389\n"     // Toro, a boat: kept
+              "VD5=2\nVD6=-1\nVD7=1\nVD8=0\n"
+              "[pricedata]\nPD5=780000\n");
+    LoadYachtRecord();
+    EXPECT_EQ(yachtRecord.chopper1, 0);
+    EXPECT_EQ(yachtRecord.chopper2, 0);
+    EXPECT_EQ(yachtRecord.boat1, 0);
+    EXPECT_EQ(static_cast<uint32_t>(yachtRecord.boat2), 0x362CAC6Du);
+    EXPECT_EQ(yachtRecord.seashark1, 0);
+    EXPECT_EQ(yachtRecord.seashark2, 0);
+    EXPECT_EQ(yachtRecord.seashark3, 1);
+    EXPECT_EQ(yachtRecord.seashark4, 0);
+    EXPECT_EQ(yachtRecord.priceChopper1, 780000) << "what was paid stays on record";
+
+    // Every model the menus offer comes back as saved.
+    const uint32_t helicopters[] = {0x9D0450CA, 0x2C634FBD, 0xEBC24DF2, 0x4019CB4C, 0x2A54C47D,
+                                    0x9C5E5644, 0x2F03547B, 0xA09E15FD, 0xFB133A17};
+    const uint32_t boats[] = {0x56590FE9, 0xEF2295C9, 0x33B47F96, 0x17DF5EC2,
+                              0x33581161, 0x1A144F2A, 0xC1CE1183, 0x362CAC6D};
+    for (size_t i = 0; i < 9; ++i) {
+        yachtRecord.chopper1 = yachtRecord.chopper2 = static_cast<int32_t>(helicopters[i]);
+        yachtRecord.boat1 = yachtRecord.boat2 = static_cast<int32_t>(boats[i % 8]);
+        SaveYachtRecord();
+        LoadYachtRecord();
+        EXPECT_EQ(static_cast<uint32_t>(yachtRecord.chopper1), helicopters[i]);
+        EXPECT_EQ(static_cast<uint32_t>(yachtRecord.chopper2), helicopters[i]);
+        EXPECT_EQ(static_cast<uint32_t>(yachtRecord.boat1), boats[i % 8]);
+        EXPECT_EQ(static_cast<uint32_t>(yachtRecord.boat2), boats[i % 8]);
+    }
 }

@@ -51,9 +51,8 @@ inline void ExpectNear(const sim::Vec3& actual, const sim::Vec3& expected, float
 }
 
 // Runs through the call log and checks that at every create call the script
-// holds a claim on exactly the model it creates from (none for the flag,
-// which is made from a model never requested), and on nothing at the end.
-inline void ExpectEachModelClaimedOnlyWhileUsed(uint32_t flagModel) {
+// holds a claim on exactly the model it creates from, and on nothing at the end.
+inline void ExpectEachModelClaimedOnlyWhileUsed() {
     std::set<uint32_t> claims;
     for (const sim::Call& call : sim::Log().All()) {
         if (call.role == "RequestModel") claims.insert(call.args[0].Hash());
@@ -61,9 +60,7 @@ inline void ExpectEachModelClaimedOnlyWhileUsed(uint32_t flagModel) {
         const bool create = call.role == "CreateObjectNoOffset" || call.role == "CreateVehicle" || call.role == "CreatePed";
         if (!create) continue;
         const uint32_t model = call.args[call.role == "CreatePed" ? 1 : 0].Hash();
-        const std::set<uint32_t> expected =
-            model == flagModel ? std::set<uint32_t>{} : std::set<uint32_t>{model};
-        EXPECT_EQ(claims, expected) << call.Describe();
+        EXPECT_EQ(claims, std::set<uint32_t>{model}) << call.Describe();
     }
     EXPECT_TRUE(claims.empty());
     EXPECT_TRUE(sim::ClaimedModels().empty());

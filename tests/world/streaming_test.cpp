@@ -211,6 +211,7 @@ TEST_F(StreamingTest, TheDespawnFreesTheSeatsItEmptiesAndHandsBackTheSections) {
     seatFree[5] = false;                                 // left over, no guest there
     guestAnimRestart = false;
     yachtSpawned = true;
+    const int32_t hull = yachtEntities.yachtRoot;
     anchorPosition = Vector3{anchorPosition.x + 300.0f, anchorPosition.y, anchorPosition.z};  // as piloting moves it
 
     const size_t from = sim::Log().Size();
@@ -231,7 +232,16 @@ TEST_F(StreamingTest, TheDespawnFreesTheSeatsItEmptiesAndHandsBackTheSections) {
     const std::vector<std::string> expected = {world_test::kDefaultSection,
                                                std::string(world_test::kDefaultSection) + "_int"};
     EXPECT_EQ(removed, expected);
-    EXPECT_EQ(sim::Log().All().back().role, "RemoveIpl");
+    // It returns once the game has taken the hull away, asking about nothing else meanwhile.
+    EXPECT_FALSE(sim::EntityExists(hull));
+    size_t lastRemove = sim::Log().Size();
+    while (sim::Log().All()[lastRemove - 1].role != "RemoveIpl") --lastRemove;
+    ASSERT_LT(lastRemove, sim::Log().Size());
+    for (size_t i = lastRemove; i < sim::Log().Size(); ++i) {
+        EXPECT_EQ(sim::Log().All()[i].role, "DoesEntityExist");
+        EXPECT_EQ(sim::Log().All()[i].args[0].Int(), hull);
+    }
+    EXPECT_GT(sim::Log().All().back().frame, sim::Log().All()[lastRemove - 1].frame);
     EXPECT_TRUE(yachtSpawned) << "left to the callers";
 }
 
@@ -388,6 +398,22 @@ TEST_F(StreamingTest, NothingIsLeftBehindAfterManyVisitsAndMoves) {
             }
         },
         2000000));
+}
+
+}  // namespace
+
+namespace {
+
+// A hand-edited save naming a helicopter the game does not have: the yacht
+// still streams in, without it, instead of waiting for its model for ever.
+TEST_F(StreamingTest, AnEditedSaveNamingAVehicleTheGameLacksStillStreamsIn) {
+    WriteFile("Brinecrest/Brinecrest.sav", "[misc]\nM1=1\n[vehicledata]\nVD1=12345678\nVD3=-1660661558\nVD4=908897389\n");
+    sim::SetPlayerPosition(world_test::kDefaultAnchorage);
+    LoadScript();
+    ASSERT_TRUE(UntilBuilt());
+    EXPECT_EQ(sim::Log().CountOf("CreateVehicle"), 1u) << "only the Toro";
+    EXPECT_EQ(sim::LiveEntitiesOfModel(0x362CAC6Du).size(), 1u);
+    for (const sim::Call* call : sim::Log().CallsTo("RequestModel")) EXPECT_TRUE(sim::GameHasModel(call->args[0].Hash()));
 }
 
 }  // namespace

@@ -168,10 +168,9 @@ TEST_F(SpawnTest, EveryModelIsClaimedOnlyWhileItIsUsedAndReleasedByTheEnd) {
     sim::random::Queue({0, 1, 1, 0, 2, 1});  // seats 1 and 2 taken, one guest of each model
     ASSERT_TRUE(Spawn());
 
-    world_test::ExpectEachModelClaimedOnlyWhileUsed(kUsaFlag);
-    // The flag model is never requested, yet its (empty) claim is given back.
-    EXPECT_EQ(FirstIndex("RequestModel", kUsaFlag), -1);
-    EXPECT_GE(FirstIndex("SetModelAsNoLongerNeeded", kUsaFlag), 0);
+    // The flag too: the game makes nothing from a model that is not in memory.
+    world_test::ExpectEachModelClaimedOnlyWhileUsed();
+    EXPECT_GE(FirstIndex("RequestModel", kUsaFlag), 0);
 }
 
 TEST_F(SpawnTest, HullSearchLetsAFramePassEvenWhenTheHullIsAlreadyThere) {
