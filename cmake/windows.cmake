@@ -11,33 +11,53 @@ target_include_directories(Brinecrest PRIVATE ${CMAKE_SOURCE_DIR}/src)
 target_compile_options(Brinecrest PRIVATE ${BRINECREST_WARNINGS} -O2)
 target_compile_definitions(Brinecrest PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX)
 target_link_options(Brinecrest PRIVATE ${WINDOWS_STATIC} -s)
+# The host functions come through the import table from ScriptHookV.dll, by
+# the decorated names in our own src/host/ScriptHookV.def: dlltool turns that
+# list into the import library, so no file of the platform's SDK is needed.
+if(NOT CMAKE_DLLTOOL)
+  find_program(CMAKE_DLLTOOL x86_64-w64-mingw32-dlltool REQUIRED)
+endif()
+set(HOST_DEF ${CMAKE_SOURCE_DIR}/src/host/ScriptHookV.def)
+set(HOST_IMPORT_LIBRARY ${CMAKE_BINARY_DIR}/libScriptHookV_imports.a)
+add_custom_command(OUTPUT ${HOST_IMPORT_LIBRARY}
+  COMMAND ${CMAKE_DLLTOOL} --input-def ${HOST_DEF} --dllname ScriptHookV.dll --output-lib ${HOST_IMPORT_LIBRARY}
+  DEPENDS ${HOST_DEF}
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  COMMENT "Import library for ScriptHookV.dll"
+  VERBATIM)
+add_custom_target(host_import_library DEPENDS ${HOST_IMPORT_LIBRARY})
+add_dependencies(Brinecrest host_import_library)
+target_link_libraries(Brinecrest PRIVATE ${HOST_IMPORT_LIBRARY})
 set_target_properties(Brinecrest PROPERTIES
   PREFIX "" SUFFIX ".asi" OUTPUT_NAME Brinecrest
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_SOURCE_DIR}/dist
   ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
 
 # The stand-in host: the simulated game exporting the host functions under
-# the decorated names the real ScriptHookV.dll exports.
+# the decorated names the real ScriptHookV.dll exports, and nothing else but
+# the runner's table (sim/windows/ScriptHookV.def).
 add_library(ScriptHookV SHARED ${SIM_SOURCES} ${SIM_WINDOWS_SOURCES} ${CMAKE_SOURCE_DIR}/sim/windows/ScriptHookV.def)
 target_include_directories(ScriptHookV PUBLIC ${CMAKE_SOURCE_DIR})
 target_compile_options(ScriptHookV PRIVATE ${BRINECREST_WARNINGS})
 target_compile_definitions(ScriptHookV PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX)
-target_link_options(ScriptHookV PRIVATE ${WINDOWS_STATIC} -Wl,--export-all-symbols -Wl,--exclude-libs,ALL)
+target_link_options(ScriptHookV PRIVATE ${WINDOWS_STATIC})
 set_target_properties(ScriptHookV PROPERTIES PREFIX "" OUTPUT_NAME ScriptHookV
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/game)
 
 # The runner loads dist/Brinecrest.asi with LoadLibrary as the game's loader
-# does and plays a scenario against the stand-in host.
+# does and plays a scenario against the stand-in host beside it. It does not
+# link the stand-in: the host must come in through the .asi's import.
 add_executable(brinecrest_runner ${CMAKE_SOURCE_DIR}/tests/wine/runner.cpp)
-target_link_libraries(brinecrest_runner PRIVATE ScriptHookV)
+target_include_directories(brinecrest_runner PRIVATE ${CMAKE_SOURCE_DIR})
 target_compile_options(brinecrest_runner PRIVATE ${BRINECREST_WARNINGS})
+target_compile_definitions(brinecrest_runner PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX)
 target_link_options(brinecrest_runner PRIVATE ${WINDOWS_STATIC})
 set_target_properties(brinecrest_runner PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/game)
-add_dependencies(brinecrest_runner Brinecrest)
+add_dependencies(brinecrest_runner Brinecrest ScriptHookV)
 
 set(WINE_RUN ${CMAKE_SOURCE_DIR}/cmake/wine-run.sh)
 add_test(NAME wine_runner COMMAND ${WINE_RUN} ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/game/brinecrest_runner.exe ${CMAKE_SOURCE_DIR}/dist/Brinecrest.asi)
-add_test(NAME asi_imports_only_system_dlls
+add_test(NAME asi_imports_system_dlls_and_host
   COMMAND ${CMAKE_COMMAND} -DASI=${CMAKE_SOURCE_DIR}/dist/Brinecrest.asi -P ${CMAKE_SOURCE_DIR}/cmake/check_imports.cmake)
 set_tests_properties(wine_runner PROPERTIES RUN_SERIAL TRUE TIMEOUT 300)
 

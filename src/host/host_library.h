@@ -1,7 +1,7 @@
 // The host library's eight functions, declared from their signatures. In the
-// Windows build they are bound at attach from the ScriptHookV.dll already
-// loaded in the game process; in the native build the simulated game defines
-// them. Nothing but src/host uses these directly.
+// Windows build they are imported from ScriptHookV.dll through the import
+// table; in the native build the simulated game defines them. Nothing but
+// src/host uses these directly.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +20,7 @@ void nativeInit(uint64_t hash);
 void nativePush64(uint64_t value);
 uint64_t* nativeCall();
 
-// Finds the host library's functions. False when the host is not loaded, in
-// which case the script must not register anything.
+// Whether the host functions can be called; the script registers nothing
+// otherwise. Both builds have them linked before the entry point runs, so it
+// is always true.
 bool BindHostLibrary();

@@ -1,58 +1,33 @@
-// Windows build: the host functions are looked up in the ScriptHookV.dll of
-// the game process by the names it exports (MSVC-decorated, as a plugin built
-// with Visual Studio links them). Binding at attach keeps ScriptHookV.dll out
-// of the import table, so the DLL loads even where the host is missing.
-#include <windows.h>
-
+// Windows build: the host functions come from ScriptHookV.dll through the
+// import table, by the decorated names it exports (as a plugin built with
+// Visual Studio links them). The loader therefore maps the host together with
+// this DLL, whatever order the plugins load in, and refuses to load the DLL
+// where the host is missing instead of letting it sit there doing nothing.
+//
+// Each label names the thunk of the import library the build makes from
+// ScriptHookV.def. x64 has a single calling convention, so these are plain
+// functions with no dllimport and no __stdcall.
 #include "host/host_library.h"
 
-namespace {
+void HostScriptRegister(HostModule module, ScriptEntryFunction entry)
+    __asm__("\"?scriptRegister@@YAXPEAUHINSTANCE__@@P6AXXZ@Z\"");
+void HostScriptUnregister(HostModule module) __asm__("\"?scriptUnregister@@YAXPEAUHINSTANCE__@@@Z\"");
+void HostKeyboardHandlerRegister(KeyboardHandler handler) __asm__("\"?keyboardHandlerRegister@@YAXP6AXKGEHHHH@Z@Z\"");
+void HostKeyboardHandlerUnregister(KeyboardHandler handler)
+    __asm__("\"?keyboardHandlerUnregister@@YAXP6AXKGEHHHH@Z@Z\"");
+void HostScriptWait(uint32_t milliseconds) __asm__("\"?scriptWait@@YAXK@Z\"");
+void HostNativeInit(uint64_t hash) __asm__("\"?nativeInit@@YAX_K@Z\"");
+void HostNativePush64(uint64_t value) __asm__("\"?nativePush64@@YAX_K@Z\"");
+uint64_t* HostNativeCall() __asm__("\"?nativeCall@@YAPEA_KXZ\"");
 
-using ScriptRegisterFn = void (*)(HostModule, ScriptEntryFunction);
-using ScriptUnregisterFn = void (*)(HostModule);
-using KeyboardHandlerFn = void (*)(KeyboardHandler);
-using ScriptWaitFn = void (*)(DWORD);
-using NativeInitFn = void (*)(uint64_t);
-using NativePush64Fn = void (*)(uint64_t);
-using NativeCallFn = uint64_t* (*)();
+// The loader has bound every import before the entry point runs.
+bool BindHostLibrary() { return true; }
 
-ScriptRegisterFn hostScriptRegister = nullptr;
-ScriptUnregisterFn hostScriptUnregister = nullptr;
-KeyboardHandlerFn hostKeyboardHandlerRegister = nullptr;
-KeyboardHandlerFn hostKeyboardHandlerUnregister = nullptr;
-ScriptWaitFn hostScriptWait = nullptr;
-NativeInitFn hostNativeInit = nullptr;
-NativePush64Fn hostNativePush64 = nullptr;
-NativeCallFn hostNativeCall = nullptr;
-
-template <typename T>
-bool Bind(HMODULE module, const char* name, T& target) {
-    target = reinterpret_cast<T>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-    return target != nullptr;
-}
-
-}  // namespace
-
-bool BindHostLibrary() {
-    HMODULE host = GetModuleHandleA("ScriptHookV.dll");
-    if (host == nullptr) return false;
-    bool all = true;
-    all &= Bind(host, "?scriptRegister@@YAXPEAUHINSTANCE__@@P6AXXZ@Z", hostScriptRegister);
-    all &= Bind(host, "?scriptUnregister@@YAXPEAUHINSTANCE__@@@Z", hostScriptUnregister);
-    all &= Bind(host, "?keyboardHandlerRegister@@YAXP6AXKGEHHHH@Z@Z", hostKeyboardHandlerRegister);
-    all &= Bind(host, "?keyboardHandlerUnregister@@YAXP6AXKGEHHHH@Z@Z", hostKeyboardHandlerUnregister);
-    all &= Bind(host, "?scriptWait@@YAXK@Z", hostScriptWait);
-    all &= Bind(host, "?nativeInit@@YAX_K@Z", hostNativeInit);
-    all &= Bind(host, "?nativePush64@@YAX_K@Z", hostNativePush64);
-    all &= Bind(host, "?nativeCall@@YAPEA_KXZ", hostNativeCall);
-    return all;
-}
-
-void scriptRegister(HostModule module, ScriptEntryFunction entry) { hostScriptRegister(module, entry); }
-void scriptUnregister(HostModule module) { hostScriptUnregister(module); }
-void keyboardHandlerRegister(KeyboardHandler handler) { hostKeyboardHandlerRegister(handler); }
-void keyboardHandlerUnregister(KeyboardHandler handler) { hostKeyboardHandlerUnregister(handler); }
-void scriptWait(uint32_t milliseconds) { hostScriptWait(milliseconds); }
-void nativeInit(uint64_t hash) { hostNativeInit(hash); }
-void nativePush64(uint64_t value) { hostNativePush64(value); }
-uint64_t* nativeCall() { return hostNativeCall(); }
+void scriptRegister(HostModule module, ScriptEntryFunction entry) { HostScriptRegister(module, entry); }
+void scriptUnregister(HostModule module) { HostScriptUnregister(module); }
+void keyboardHandlerRegister(KeyboardHandler handler) { HostKeyboardHandlerRegister(handler); }
+void keyboardHandlerUnregister(KeyboardHandler handler) { HostKeyboardHandlerUnregister(handler); }
+void scriptWait(uint32_t milliseconds) { HostScriptWait(milliseconds); }
+void nativeInit(uint64_t hash) { HostNativeInit(hash); }
+void nativePush64(uint64_t value) { HostNativePush64(value); }
+uint64_t* nativeCall() { return HostNativeCall(); }

@@ -2,20 +2,26 @@
 // the loader maps the DLL (attach), the host runs the script frame by frame,
 // and the DLL is unloaded (detach). Prints one line per check and a closing
 // "N passed, M failed" line.
+//
+// The runner loads nothing but the .asi: the stand-in ScriptHookV.dll in this
+// folder must come in through the .asi's import table, as it does in a game
+// where this is the first or only plugin. The runner reaches the sim through
+// the table the stand-in exports (sim/windows/runner_api.h).
 #include <windows.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
-#include "sim/map.h"
-#include "sim/render.h"
-#include "sim/sim.h"
-#include "sim/water.h"
+#include "sim/windows/runner_api.h"
 
 namespace {
 
+constexpr const char* kHostDll = "ScriptHookV.dll";
+
 int passed = 0;
 int failed = 0;
+const SimRunnerApi* sim = nullptr;
 
 void Check(bool ok, const std::string& what) {
     if (ok) {
@@ -27,6 +33,30 @@ void Check(bool ok, const std::string& what) {
     }
 }
 
+int Finish() {
+    std::printf("%d passed, %d failed\n", passed, failed);
+    return failed == 0 ? 0 : 1;
+}
+
+// A player who copied the .asi into a folder without Script Hook V: the
+// loader must refuse it (so the ASI loader reports it) instead of mapping a
+// mod that never runs. Loaded from a folder of its own, searching only that
+// folder and the system's, so the stand-in beside the runner is not found.
+void CheckRefusedWithoutHost(const char* asiPath) {
+    CreateDirectoryA("no_host", nullptr);
+    char lonely[MAX_PATH];
+    DWORD length = GetFullPathNameA("no_host\\Brinecrest.asi", MAX_PATH, lonely, nullptr);
+    bool copied = length > 0 && length < MAX_PATH && CopyFileA(asiPath, lonely, FALSE);
+    Check(copied, "the .asi is copied into a folder without ScriptHookV.dll");
+    if (!copied) return;
+    HMODULE asi = LoadLibraryExA(lonely, nullptr, LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32);
+    DWORD error = GetLastError();
+    Check(asi == nullptr && error == ERROR_MOD_NOT_FOUND,
+          "without ScriptHookV.dll the loader refuses the .asi (" +
+              (asi != nullptr ? std::string("it loaded") : "error " + std::to_string(error)) + ")");
+    if (asi != nullptr) FreeLibrary(asi);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -34,8 +64,12 @@ int main(int argc, char** argv) {
         std::printf("usage: brinecrest_runner PATH_TO_Brinecrest.asi\n");
         return 2;
     }
+    Check(GetModuleHandleA(kHostDll) == nullptr, "the runner has not loaded ScriptHookV.dll itself");
+    CheckRefusedWithoutHost(argv[1]);
+    Check(GetModuleHandleA(kHostDll) == nullptr, "the refused load left no ScriptHookV.dll behind");
+
     // The game folder the script reads its save from: an owned AQUARIUS at
-    // Vespucci Beach 3, the player standing on the shore 300 m away.
+    // Vespucci Beach 3.
     CreateDirectoryA("Brinecrest", nullptr);
     FILE* save = std::fopen("Brinecrest/Brinecrest.sav", "wb");
     if (save != nullptr) {
@@ -44,45 +78,49 @@ int main(int argc, char** argv) {
                    save);
         std::fclose(save);
     }
-    sim::Reset();
-    sim::SetPlayerPosition(sim::Vec3{-1605.07f + 300.0f, -1872.46f, 5.42f});
     HMODULE asi = LoadLibraryA(argv[1]);
     Check(asi != nullptr, "LoadLibrary loads the .asi");
-    if (asi == nullptr) {
-        std::printf("%d passed, %d failed\n", passed, failed);
-        return 1;
+    // Our own reference, so the host outlives the .asi's unload and can be asked about the detach.
+    HMODULE host = nullptr;
+    Check(asi != nullptr && GetModuleHandleExA(0, kHostDll, &host),
+          "the .asi brought ScriptHookV.dll in through its import table");
+    if (host != nullptr) {
+        auto table = reinterpret_cast<SimRunnerApiTableFunction>(
+            reinterpret_cast<void*>(GetProcAddress(host, kSimRunnerApiExport)));
+        if (table != nullptr) sim = table();
+        Check(sim != nullptr, std::string("the stand-in host exports ") + kSimRunnerApiExport);
     }
-    Check(sim::HostEvents().size() == 2 && sim::HostEvents()[0] == "scriptRegister" &&
-              sim::HostEvents()[1] == "keyboardHandlerRegister",
-          "attach registers the script, then the keyboard callback");
-    Check(sim::RegisteredModule() == asi, "the script registers with its own module handle");
+    if (sim == nullptr) return Finish();
 
-    sim::RunFrames(30);
-    Check(sim::ScriptRunning(), "the script runs on its fiber");
-    Check(sim::ScriptWaitCount() == 30, "one scriptWait per frame (" + std::to_string(sim::ScriptWaitCount()) + ")");
-    Check(!sim::Log().All().empty() && sim::Log().All().front().role == "LoadOnlineMaps",
-          "the first game call is LoadOnlineMaps");
+    Check(std::strcmp(sim->hostEvents(), "scriptRegister,keyboardHandlerRegister") == 0,
+          "attach registers the script, then the keyboard callback (" + std::string(sim->hostEvents()) + ")");
+    Check(sim->registeredModule() == asi, "the script registers with its own module handle");
+
+    // The player stands on the shore 300 m from the anchorage.
+    sim->setPlayerPosition(-1605.07f + 300.0f, -1872.46f, 5.42f);
+    sim->runFrames(30);
+    Check(sim->scriptRunning(), "the script runs on its fiber");
+    Check(sim->scriptWaitCount() == 30, "one scriptWait per frame (" + std::to_string(sim->scriptWaitCount()) + ")");
+    Check(std::strcmp(sim->firstCallRole(), "LoadOnlineMaps") == 0, "the first game call is LoadOnlineMaps");
 
     // The owned yacht streams in around the player and its name boards come up.
-    sim::RunUntil([] { return !sim::DrawsLastFrame().empty(); }, 3000);
-    Check(sim::LiveEntitiesOfModel(sim::kYachtHullModel).size() == 1, "the hull stands at the anchorage");
-    Check(sim::LiveEntities().size() > 50, "the yacht is dressed (" + std::to_string(sim::LiveEntities().size()) + " entities)");
-    Check(sim::LiveCalmingQuads().size() == 1, "the water around it is calm");
-    Check(sim::DrawsLastFrame().size() == 3, "the three name boards are drawn");
-    Check(!sim::MoviesNamed("YACHT_NAME").empty(), "the name movie was requested");
+    sim->runUntil([] { return sim->drawsLastFrameCount() > 0; }, 3000);
+    Check(sim->liveHullCount() == 1, "the hull stands at the anchorage");
+    Check(sim->liveEntityCount() > 50, "the yacht is dressed (" + std::to_string(sim->liveEntityCount()) + " entities)");
+    Check(sim->liveCalmingQuadCount() == 1, "the water around it is calm");
+    Check(sim->drawsLastFrameCount() == 3, "the three name boards are drawn");
+    Check(sim->moviesNamedCount("YACHT_NAME") > 0, "the name movie was requested");
 
     // Far away everything goes again.
-    sim::SetPlayerPosition(sim::Vec3{-1605.07f + 1500.0f, -1872.46f, 5.42f});
-    sim::RunFrames(5);
-    Check(sim::LiveEntities().empty(), "nothing of the yacht is left far away");
-    Check(sim::LiveCalmingQuads().empty(), "the calm water is gone");
+    sim->setPlayerPosition(-1605.07f + 1500.0f, -1872.46f, 5.42f);
+    sim->runFrames(5);
+    Check(sim->liveEntityCount() == 0, "nothing of the yacht is left far away");
+    Check(sim->liveCalmingQuadCount() == 0, "the calm water is gone");
 
     FreeLibrary(asi);
-    Check(sim::HostEvents().size() == 4 && sim::HostEvents()[2] == "scriptUnregister" &&
-              sim::HostEvents()[3] == "keyboardHandlerUnregister",
+    Check(std::strcmp(sim->hostEvents(),
+                      "scriptRegister,keyboardHandlerRegister,scriptUnregister,keyboardHandlerUnregister") == 0,
           "detach unregisters the script, then the keyboard callback");
-    for (const std::string& error : sim::Errors()) Check(false, "the game saw: " + error);
-
-    std::printf("%d passed, %d failed\n", passed, failed);
-    return failed == 0 ? 0 : 1;
+    for (int i = 0; i < sim->errorCount(); ++i) Check(false, std::string("the game saw: ") + sim->error(i));
+    return Finish();
 }
