@@ -42,6 +42,7 @@ const SimRunnerApi table = {
     [] { return Count(sim::LiveCalmingQuads().size()); },
     [] { return Count(sim::DrawsLastFrame().size()); },
     [](const char* name) { return Count(sim::MoviesNamed(name).size()); },
+    [](const char* role) { return Count(sim::Log().CountOf(role)); },
     [] { return Count(sim::Errors().size()); },
     [](int index) { return sim::Errors()[static_cast<size_t>(index)].c_str(); },
 };

@@ -28,6 +28,7 @@ struct SimRunnerApi {
     int (*liveCalmingQuadCount)();
     int (*drawsLastFrameCount)();
     int (*moviesNamedCount)(const char* name);
+    int (*callCount)(const char* role);  // game calls of that role so far
     int (*errorCount)();
     const char* (*error)(int index);
 };

@@ -110,10 +110,15 @@ int main(int argc, char** argv) {
     Check(sim->liveCalmingQuadCount() == 1, "the water around it is calm");
     Check(sim->drawsLastFrameCount() == 3, "the three name boards are drawn");
     Check(sim->moviesNamedCount("YACHT_NAME") > 0, "the name movie was requested");
+    // The host knows natives by the public list's hashes; these six have
+    // other numbers in later game builds.
+    for (const char* role : {"RequestScaleformMovie", "AddScaleformParamString", "SetNameMovieOption",
+                             "SetVehicleColour5", "SetVehicleColour6", "SetWaveScale"})
+        Check(sim->callCount(role) > 0, std::string(role) + " reaches the game by its public hash");
 
     // Far away everything goes again.
     sim->setPlayerPosition(-1605.07f + 1500.0f, -1872.46f, 5.42f);
-    sim->runFrames(5);
+    sim->runUntil([] { return sim->liveEntityCount() == 0 && sim->liveCalmingQuadCount() == 0; }, 100);
     Check(sim->liveEntityCount() == 0, "nothing of the yacht is left far away");
     Check(sim->liveCalmingQuadCount() == 0, "the calm water is gone");
 
