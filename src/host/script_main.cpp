@@ -1,6 +1,6 @@
 // Start-up order matters: the online map sections must be loaded before
 // anything touches the world, and the record (with its anchorage) before the
-// first pass decides the branch.
+// shop's markers and the first pass, which both depend on ownership.
 #include "host/script_main.h"
 
 #include "host/game_calls.h"
@@ -16,6 +16,7 @@ void ScriptStartUp() {
     LoadPriceSetting();
     ResetMenuRows();
     LoadYachtRecord();
+    CreateShopMarkers();
 }
 
 void MainLoopPass() {
@@ -25,6 +26,7 @@ void MainLoopPass() {
             yachtBlipShown = false;
         }
     } else {
+        UpdateYachtBlip();
         StreamYacht();
         UpdateNameBoards();
     }

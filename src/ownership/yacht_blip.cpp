@@ -1,4 +1,53 @@
+// AddNamedBlip, the shop's markers and the owned yacht's blip.
 #include "ownership/yacht_blip.h"
+
+#include "data/anchorages.h"
+#include "host/game_calls.h"
+#include "persistence/yacht_record.h"
 
 Blip yachtBlip = 0;
 bool yachtBlipShown = false;
+Blip shopBlip = 0;
+Checkpoint shopCheckpoint = 0;
+
+namespace {
+
+constexpr float kBlipScale = 1.2f;
+constexpr int32_t kBlipSprite = 455;
+constexpr int32_t kShopBlipColour = 5;
+constexpr int32_t kYachtBlipColour = 60;
+
+// A cylinder on the ground under the shop point.
+constexpr int32_t kShopCheckpointType = 45;
+constexpr float kShopCheckpointDrop = 1.0f;
+constexpr float kShopCheckpointDiameter = 1.5f;
+constexpr float kShopCheckpointHeight = 1.0f;
+
+}  // namespace
+
+Blip AddNamedBlip(float x, float y, float z, int32_t colour, bool shortRange, const char* name) {
+    const Blip blip = AddBlipForCoord(x, y, z);
+    SetBlipScale(blip, kBlipScale);
+    SetBlipSprite(blip, kBlipSprite);
+    SetBlipColour(blip, colour);
+    if (shortRange) SetBlipAsShortRange(blip, true);
+    BeginBlipName("STRING");
+    AddTextComponentString(name);
+    EndBlipName(blip);
+    return blip;
+}
+
+void CreateShopMarkers() {
+    if (yachtRecord.owned != 0) return;
+    shopBlip = AddNamedBlip(kShopPoint.x, kShopPoint.y, kShopPoint.z, kShopBlipColour, true, "Buy a Brinecrest");
+    shopCheckpoint = CreateCheckpoint(kShopCheckpointType, kShopPoint.x, kShopPoint.y, kShopPoint.z - kShopCheckpointDrop,
+                                      0.0f, 0.0f, 0.0f, kShopCheckpointDiameter, 245, 245, 112, 180, 0);
+    SetCheckpointCylinderHeight(shopCheckpoint, kShopCheckpointHeight, kShopCheckpointHeight, kShopCheckpointHeight);
+}
+
+void UpdateYachtBlip() {
+    if (yachtBlipShown) return;
+    ApplyAnchorage(yachtRecord.anchorage);
+    yachtBlip = AddNamedBlip(anchorPosition.x, anchorPosition.y, anchorPosition.z, kYachtBlipColour, false, "Yacht");
+    yachtBlipShown = true;
+}

@@ -1,8 +1,29 @@
-// The owned yacht's map blip. The not-owned branch of the main loop and the
-// relocation remove it; the owned branch makes it again at the anchorage.
+// The map's markers of the system: the shop's blip and checkpoint while no
+// yacht is owned, the owned yacht's blip at its anchorage once one is, and
+// the one recipe for a named blip that every blip of the system follows.
+// The not-owned branch of the main loop, the relocation and the modify flow
+// remove the yacht's blip; the owned branch makes it again.
 #pragma once
 
 #include "host/game_types.h"
 
-extern Blip yachtBlip;        // start 0
-extern bool yachtBlipShown;   // start false: yachtBlip exists
+extern Blip yachtBlip;            // start 0
+extern bool yachtBlipShown;       // start false: yachtBlip exists
+extern Blip shopBlip;             // start 0: "Buy a Brinecrest"; removed by the purchase
+extern Checkpoint shopCheckpoint; // start 0: the cylinder at the shop; deleted by the purchase
+
+// Where the shop stands and where a visitor who bought nothing (or a seller)
+// is set down, 2.3 m away and so outside the prompt's 2.0 m.
+constexpr Vector3 kShopPoint{-714.105f, -1297.27f, 5.101f};
+constexpr Vector3 kShopExitPoint{-716.136f, -1296.18f, 5.101f};
+
+// A blip at (x, y, z) with the system's scale and sprite, the colour and
+// name given, short range only where asked.
+Blip AddNamedBlip(float x, float y, float z, int32_t colour, bool shortRange, const char* name);
+
+// With nothing owned: the shop's blip and checkpoint. Otherwise nothing.
+void CreateShopMarkers();
+
+// Once per owned frame: the "Yacht" blip at the stored anchorage, made again
+// whenever yachtBlipShown went false.
+void UpdateYachtBlip();
