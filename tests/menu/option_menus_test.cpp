@@ -1,10 +1,12 @@
-// The twelve option-list menus as the buyer meets them: what each shows,
-// what choosing an option writes into the record and its price, the cost
-// line, the second helicopter the ORION drops, "Change camera", held select,
-// and the rows remembered between visits. Every choice rebuilds a real
-// (simulated) yacht.
+// The twelve option-list menus as the buyer meets them: what each row shows,
+// what choosing it writes into the record and its price (every row of every
+// list), the cost line, the second helicopter the ORION drops, "Change
+// camera", held select, and the rows remembered between visits. Every choice
+// rebuilds a real (simulated) yacht.
+#include <cctype>
 #include <cstdint>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -72,63 +74,223 @@ protected:
     }
 };
 
-TEST_F(OptionMenusTest, EachMenuShowsItsOptionsAndWritesTheChosenValueAndPrice) {
-    struct Case {
-        void (*menu)();
-        int32_t* row;
-        const char* title;
-        float titleIndent;
-        int rows;  // with "Change camera"
-        int32_t pick;
-        const char* label;
-        int32_t YachtRecord::*value;
-        int32_t YachtRecord::*price;
-        uint32_t written;
-        int32_t priceAt10;  // a tenth of the base price
-    };
-    const Case cases[] = {
-        {ModelMenu, &modelRow, "Choose model", 35, 4, 2, "AQUARIUS", &YachtRecord::model, &YachtRecord::priceModel, 2, 800000},
-        {FittingsMenu, &fittingsRow, "Choose fittings", 25, 3, 1, "Gold", &YachtRecord::fittings, &YachtRecord::priceFittings, 1, 75000},
-        {LightingMenu, &lightingRow, "Choose lighting", 25, 9, 7, "Vivacious Gold", &YachtRecord::lighting, &YachtRecord::priceLighting, 4, 60000},
-        {ColorMenu, &colorRow, "Choose color", 35, 17, 13, "Classico", &YachtRecord::color, &YachtRecord::priceColor, 7, 62000},
-        {Chopper1Menu, &chopper1Row, "Choose Chopper 1", 15, 11, 4, "Swift Deluxe", &YachtRecord::chopper1, &YachtRecord::priceChopper1, 0x4019CB4C, 515000},
-        {Chopper2Menu, &chopper2Row, "Choose Chopper 2", 15, 11, 9, "Savage", &YachtRecord::chopper2, &YachtRecord::priceChopper2, 0xFB133A17, 195000},
-        {Boat1Menu, &boat1Row, "Choose Boat 1", 35, 10, 8, "Toro", &YachtRecord::boat1, &YachtRecord::priceBoat1, 0x362CAC6D, 175000},
-        {Boat2Menu, &boat2Row, "Choose Boat 2", 35, 10, 1, "Tropic", &YachtRecord::boat2, &YachtRecord::priceBoat2, 0x56590FE9, 2200},
-        {Seashark1Menu, &seashark1Row, "Choose Seashark 1", 10, 3, 1, "Seashark", &YachtRecord::seashark1, &YachtRecord::priceSeashark1, 1, 1700},
-        {Seashark2Menu, &seashark2Row, "Choose Seashark 2", 10, 3, 1, "Seashark", &YachtRecord::seashark2, &YachtRecord::priceSeashark2, 1, 1700},
-        {Seashark3Menu, &seashark3Row, "Choose Seashark 3", 10, 3, 1, "Seashark", &YachtRecord::seashark3, &YachtRecord::priceSeashark3, 1, 1700},
-        {Seashark4Menu, &seashark4Row, "Choose Seashark 4", 10, 3, 1, "Seashark", &YachtRecord::seashark4, &YachtRecord::priceSeashark4, 1, 1700},
-    };
-    closeMenus = true;  // left set by an earlier final action: the option lists ignore it
-    for (const Case& c : cases) {
-        *c.row = c.pick;
-        OpenMenu(c.menu);
-        const sim::ScreenFrame& frame = sim::LastFrame();
-        ASSERT_EQ(frame.texts.size(), static_cast<size_t>(c.rows + 2)) << c.title << ": title, rows, cost line";
-        EXPECT_EQ(frame.texts.front().text, c.title);
-        EXPECT_FLOAT_EQ(frame.texts.front().x, c.titleIndent / kWidth) << c.title;
-        EXPECT_EQ(CountInFrame(sim::FrameNumber() - 1, "GetDistanceBetweenCoords"), 1u)
-            << c.title << ": the name boards are kept while it is open";
-        EXPECT_EQ(Highlighted().text, c.label) << c.title;
-        const sim::DrawnText* camera = TextNamed(frame, "Change camera");
-        ASSERT_NE(camera, nullptr) << c.title;
-        EXPECT_NEAR(RectUnder(frame, "Change camera")->Top(), (60.0f + 18.0f * static_cast<float>(c.rows - 1)) / kHeight + 0.00278f, 1e-6)
-            << c.title << ": the last row";
-        EXPECT_NEAR(frame.rects.back().Top(), (60.0f + 18.0f * static_cast<float>(c.rows)) / kHeight + 0.00278f, 1e-6)
-            << c.title << ": the cost line below it";
+// ---- every row of every list ---------------------------------------------------
+// The twelve lists as published: label, value written and base price of each
+// option row, typed here from the published tables (not read from the
+// script), so a wrong label, value or price in any row fails its own case.
 
-        Select();
-        EXPECT_EQ(yachtRecord.*c.value, static_cast<int32_t>(c.written)) << c.title;
-        EXPECT_EQ(yachtRecord.*c.price, c.priceAt10) << c.title;
-        RunFrames(20);  // past the select delay and several polls
-        EXPECT_TRUE(MenuShowing()) << c.title << ": only back closes it";
-        Back();
-        EXPECT_EQ(yachtRecord.*c.value, static_cast<int32_t>(c.written)) << c.title << ": kept after back";
+struct Option {
+    const char* label;
+    uint32_t value;
+    int32_t basePrice;
+};
+
+constexpr Option kModels[] = {{"ORION", 0, 6000000}, {"PISCES", 1, 7000000}, {"AQUARIUS", 2, 8000000}};
+constexpr Option kFittings[] = {{"Chrome", 0, 0}, {"Gold", 1, 750000}};
+constexpr Option kLightings[] = {
+    {"Presidential Green", 3, 0},    {"Presidential Blue", 1, 315000}, {"Presidential Rose", 2, 330000},
+    {"Presidential Gold", 0, 350000}, {"Vivacious Green", 7, 500000},  {"Vivacious Blue", 5, 525000},
+    {"Vivacious Rose", 6, 500000},   {"Vivacious Gold", 4, 600000},
+};
+constexpr Option kColors[] = {
+    {"Pacific", 0, 0},           {"Nautical", 2, 135000},  {"Mariner", 10, 170000},     {"Merchant", 14, 195000},
+    {"Pristine", 13, 220000},    {"Azure", 1, 300000},     {"Uniform", 6, 315000},      {"Ruby", 11, 340000},
+    {"Mediterranean", 8, 365000}, {"Vintage", 12, 425000}, {"Continental", 3, 450000}, {"Battleship", 4, 475000},
+    {"Command", 9, 495000},      {"Classico", 7, 620000},  {"Intrepid", 5, 635000},     {"Voyager", 15, 650000},
+};
+constexpr Option kHelicopters[] = {
+    {"None", 0, 0},
+    {"Maverick", 0x9D0450CA, 780000},
+    {"Frogger", 0x2C634FBD, 1300000},
+    {"Swift", 0xEBC24DF2, 1500000},
+    {"Swift Deluxe", 0x4019CB4C, 5150000},
+    {"Super Volito", 0x2A54C47D, 2113000},
+    {"Super Volito Carbon", 0x9C5E5644, 3330000},
+    {"Buzzard", 0x2F03547B, 1750000},
+    {"Valkyrie", 0xA09E15FD, 2850000},
+    {"Savage", 0xFB133A17, 1950000},
+};
+constexpr Option kBoats[] = {
+    {"None", 0, 0},
+    {"Tropic", 0x56590FE9, 22000},
+    {"Suntrap", 0xEF2295C9, 25000},
+    {"Dinghy", 0x33B47F96, 125000},
+    {"Squalo", 0x17DF5EC2, 200000},
+    {"Jetmax", 0x33581161, 300000},
+    {"Speeder", 0x1A144F2A, 325000},
+    {"Marquis", 0xC1CE1183, 415000},
+    {"Toro", 0x362CAC6D, 1750000},
+};
+constexpr Option kSeasharks[] = {{"None", 0, 0}, {"Seashark", 1, 17000}};
+
+struct OptionList {
+    const char* name;
+    void (*menu)();
+    int32_t* row;
+    const char* title;
+    float titleIndent;
+    const Option* options;
+    int optionCount;  // "Change camera" follows as row optionCount
+    int32_t YachtRecord::*value;
+    int32_t YachtRecord::*price;
+};
+
+template <size_t N>
+constexpr int Count(const Option (&)[N]) {
+    return static_cast<int>(N);
+}
+
+const OptionList kLists[] = {
+    {"Model", ModelMenu, &modelRow, "Choose model", 35, kModels, Count(kModels), &YachtRecord::model, &YachtRecord::priceModel},
+    {"Fittings", FittingsMenu, &fittingsRow, "Choose fittings", 25, kFittings, Count(kFittings), &YachtRecord::fittings, &YachtRecord::priceFittings},
+    {"Lighting", LightingMenu, &lightingRow, "Choose lighting", 25, kLightings, Count(kLightings), &YachtRecord::lighting, &YachtRecord::priceLighting},
+    {"Color", ColorMenu, &colorRow, "Choose color", 35, kColors, Count(kColors), &YachtRecord::color, &YachtRecord::priceColor},
+    {"Chopper1", Chopper1Menu, &chopper1Row, "Choose Chopper 1", 15, kHelicopters, Count(kHelicopters), &YachtRecord::chopper1, &YachtRecord::priceChopper1},
+    {"Chopper2", Chopper2Menu, &chopper2Row, "Choose Chopper 2", 15, kHelicopters, Count(kHelicopters), &YachtRecord::chopper2, &YachtRecord::priceChopper2},
+    {"Boat1", Boat1Menu, &boat1Row, "Choose Boat 1", 35, kBoats, Count(kBoats), &YachtRecord::boat1, &YachtRecord::priceBoat1},
+    {"Boat2", Boat2Menu, &boat2Row, "Choose Boat 2", 35, kBoats, Count(kBoats), &YachtRecord::boat2, &YachtRecord::priceBoat2},
+    {"Seashark1", Seashark1Menu, &seashark1Row, "Choose Seashark 1", 10, kSeasharks, Count(kSeasharks), &YachtRecord::seashark1, &YachtRecord::priceSeashark1},
+    {"Seashark2", Seashark2Menu, &seashark2Row, "Choose Seashark 2", 10, kSeasharks, Count(kSeasharks), &YachtRecord::seashark2, &YachtRecord::priceSeashark2},
+    {"Seashark3", Seashark3Menu, &seashark3Row, "Choose Seashark 3", 10, kSeasharks, Count(kSeasharks), &YachtRecord::seashark3, &YachtRecord::priceSeashark3},
+    {"Seashark4", Seashark4Menu, &seashark4Row, "Choose Seashark 4", 10, kSeasharks, Count(kSeasharks), &YachtRecord::seashark4, &YachtRecord::priceSeashark4},
+};
+
+struct RowCase {
+    const OptionList* list;
+    int row;
+    bool ChangesCamera() const { return row == list->optionCount; }
+    const char* Label() const { return ChangesCamera() ? "Change camera" : list->options[row].label; }
+};
+
+void PrintTo(const RowCase& c, std::ostream* os) { *os << c.list->title << " row " << c.row << " " << c.Label(); }
+
+std::vector<RowCase> EveryRow() {
+    std::vector<RowCase> cases;
+    for (const OptionList& list : kLists)
+        for (int row = 0; row <= list.optionCount; ++row) cases.push_back(RowCase{&list, row});
+    return cases;
+}
+
+// The player's price setting: not 10, so a price that ignores it shows.
+constexpr int32_t kMultiplier = 150;
+int32_t Scaled(int32_t basePrice) { return kMultiplier * basePrice / 100; }
+
+constexpr uint32_t kBuzzard = 0x2F03547B;
+constexpr int32_t kUnpricedMark = 1;  // no price of any row: a write of the price shows
+
+int32_t YachtRecord::*const kPriceFields[] = {
+    &YachtRecord::priceModel,     &YachtRecord::priceFittings,  &YachtRecord::priceLighting,
+    &YachtRecord::priceColor,     &YachtRecord::priceChopper1,  &YachtRecord::priceChopper2,
+    &YachtRecord::priceBoat1,     &YachtRecord::priceBoat2,     &YachtRecord::priceSeashark1,
+    &YachtRecord::priceSeashark2, &YachtRecord::priceSeashark3, &YachtRecord::priceSeashark4};
+
+// What the cost line owes for a record: its twelve prices less what was paid.
+int32_t DueOf(const YachtRecord& record) {
+    int32_t due = -record.amountPaid;
+    for (auto price : kPriceFields) due += record.*price;
+    return due;
+}
+
+std::string Grouped(int64_t amount) {
+    std::string digits = std::to_string(amount);
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<size_t>(i), " ");
+    return digits;
+}
+
+class OptionRowsTest : public OptionMenusTest, public ::testing::WithParamInterface<RowCase> {
+protected:
+    // Nothing due but a second helicopter (so the ORION can be seen to drop
+    // it), and the list's own field holding another of its options.
+    void SetUpRecord(const RowCase& c) {
+        priceMultiplier = kMultiplier;
+        for (auto price : kPriceFields) yachtRecord.*price = 0;
+        yachtRecord.amountPaid = 0;
+        yachtRecord.chopper2 = static_cast<int32_t>(kBuzzard);
+        yachtRecord.priceChopper2 = Scaled(1750000);
+        if (c.ChangesCamera()) return;
+        const OptionList& l = *c.list;
+        const uint32_t other = l.options[0].value != l.options[c.row].value ? l.options[0].value : l.options[1].value;
+        yachtRecord.*l.value = static_cast<int32_t>(other);
+        yachtRecord.*l.price = kUnpricedMark;
     }
+
+    // Title, the rows in order but the highlighted one, that one last, the cost line.
+    static std::vector<std::string> ExpectedTexts(const RowCase& c) {
+        std::vector<std::string> texts = {c.list->title};
+        for (int r = 0; r <= c.list->optionCount; ++r)
+            if (r != c.row) texts.push_back(RowCase{c.list, r}.Label());
+        texts.push_back(c.Label());
+        texts.push_back("COST : $" + Grouped(DueOf(yachtRecord)));
+        return texts;
+    }
+};
+
+TEST_P(OptionRowsTest, TheRowIsShownAndChoosingItWritesItsValueAndPrice) {
+    const RowCase c = GetParam();
+    const OptionList& l = *c.list;
+    const int rows = l.optionCount + 1;
+    MakePreviewCameras();
+    SetUpRecord(c);
+    closeMenus = true;  // left set by an earlier final action: the option lists ignore it
+    *l.row = c.row;
+    OpenMenu(l.menu);
+
+    const sim::ScreenFrame& frame = sim::LastFrame();
+    EXPECT_EQ(Texts(frame), ExpectedTexts(c));
+    ASSERT_FALSE(frame.texts.empty());
+    EXPECT_FLOAT_EQ(frame.texts.front().x, l.titleIndent / kWidth);
+    EXPECT_EQ(CountInFrame(sim::FrameNumber() - 1, "GetDistanceBetweenCoords"), 1u)
+        << "the name boards are kept while it is open";
+    ASSERT_NE(RectUnder(frame, c.Label()), nullptr);
+    EXPECT_NEAR(RectUnder(frame, c.Label())->Top(), (60.0f + 18.0f * static_cast<float>(c.row)) / kHeight + 0.00278f, 1e-6)
+        << "the highlighted row in its place";
+    ASSERT_NE(RectUnder(frame, "Change camera"), nullptr);
+    EXPECT_NEAR(RectUnder(frame, "Change camera")->Top(), (60.0f + 18.0f * static_cast<float>(rows - 1)) / kHeight + 0.00278f, 1e-6)
+        << "the last row";
+    EXPECT_NEAR(frame.rects.back().Top(), (60.0f + 18.0f * static_cast<float>(rows)) / kHeight + 0.00278f, 1e-6)
+        << "the cost line below it";
+
+    YachtRecord expected;
+    std::memcpy(&expected, &yachtRecord, sizeof expected);
+    const int32_t dueBefore = amountDue;
+    if (c.ChangesCamera()) {
+        const size_t fadesBefore = sim::Log().CountOf("DoScreenFadeOut");
+        Press(kEnter, [] { return sim::Log().CountOf("RenderScriptCams") >= 2; }, "the camera to change");
+        EXPECT_EQ(sim::RenderingCamera(), previewCam2) << "the next preview camera shows";
+        EXPECT_EQ(amountDue, dueBefore);
+        EXPECT_EQ(sim::Log().CountOf("DoScreenFadeOut"), fadesBefore) << "no fade, no rebuild";
+    } else {
+        const Option& option = l.options[c.row];
+        const bool dropsSecondHelicopter = l.value == &YachtRecord::model && option.value == 0;
+        expected.*l.value = static_cast<int32_t>(option.value);
+        expected.*l.price = Scaled(option.basePrice);
+        if (dropsSecondHelicopter) expected.chopper2 = expected.priceChopper2 = 0;
+        Select();
+        EXPECT_EQ(yachtRecord.*l.value, static_cast<int32_t>(option.value));
+        EXPECT_EQ(yachtRecord.*l.price, Scaled(option.basePrice));
+        EXPECT_EQ(yachtRecord.chopper2, expected.chopper2) << "only the ORION drops the second helicopter";
+        EXPECT_EQ(yachtRecord.priceChopper2, expected.priceChopper2);
+        const int32_t due = DueOf(expected);
+        EXPECT_EQ(amountDue, due);
+        EXPECT_EQ(CostLine(), "COST : $" + Grouped(due));
+    }
+    EXPECT_EQ(std::memcmp(&expected, &yachtRecord, sizeof expected), 0) << "no other field changes";
+
+    RunFrames(20);  // past the select delay and several polls
+    EXPECT_TRUE(MenuShowing()) << "only back closes it";
+    Back();
+    EXPECT_EQ(std::memcmp(&expected, &yachtRecord, sizeof expected), 0) << "kept after back";
     EXPECT_FALSE(FileExists("Brinecrest/Brinecrest.sav")) << "the menus change the record in memory only";
     EXPECT_TRUE(closeMenus) << "and they never clear it";
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryOption, OptionRowsTest, ::testing::ValuesIn(EveryRow()),
+                         [](const ::testing::TestParamInfo<RowCase>& p) {
+                             std::string name = std::string(p.param.list->name) + "_";
+                             for (const char* ch = p.param.Label(); *ch != '\0'; ++ch)
+                                 if (std::isalnum(static_cast<unsigned char>(*ch))) name += *ch;
+                             return name;
+                         });
 
 TEST_F(OptionMenusTest, TheCostLineAtMultiplier10ReadsTheAmountDueAndFollowsAChoice) {
     OpenMenu(ModelMenu);
