@@ -160,6 +160,8 @@ int main(int argc, char** argv) {
     Chapter("Flying in towards Vespucci Beach 3");
     FlyTo(sim::Vec3{anchorage.x + 30.0f, anchorage.y, 20.0f}, 6.0f);
     for (int i = 0; i < 60; ++i) Frame();
+    if (sim::WriteWorldMapSvg(anchorage, 120.0f, "../yacht_map.svg"))
+        Say("a map of the yacht from above: " + out + "/yacht_map.svg");
 
     Chapter("Flying away again");
     FlyTo(sim::Vec3{anchorage.x + 1500.0f, anchorage.y, 300.0f}, 6.0f);

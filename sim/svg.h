@@ -18,3 +18,15 @@ bool WriteFrameSvg(const ScreenFrame& frame, const std::string& path);
 bool WriteLastFrameSvg(const std::string& path);
 
 }  // namespace sim
+
+namespace sim {
+
+// A top-down map of the world around `centre` (north up, `halfSize` metres
+// each way, `pixels` wide and high): the calm water, the checkpoints, every
+// live entity at its world position (objects grey, hidden objects such as
+// the markers as small red dots, vehicles blue, peds green, each hull as a
+// long shape along its heading) and the player as a yellow ring.
+std::string WorldMapSvg(const Vec3& centre, float halfSize, int32_t pixels);
+bool WriteWorldMapSvg(const Vec3& centre, float halfSize, const std::string& path);
+
+}  // namespace sim
