@@ -49,14 +49,10 @@ constexpr int32_t kStandingRollEnd = 3;  // rolls 1..2
 
 constexpr float kNearJacuzzi = 5.0f;  // below: the places are looked at
 constexpr float kAtPlace = 1.0f;      // below: the player stands at the place
-constexpr double kClipEnded = 0.99;
 
 constexpr const char* kEnterHelp = "Press ~INPUT_CONTEXT~  to enter";
 constexpr const char* kExitHelp = "Press ~INPUT_CONTEXT~  to exit";
 
-constexpr float kClipBlendIn = 1.5f;
-constexpr float kClipBlendOut = -1.5f;
-constexpr int32_t kPlayOnce = 0;
 // Blend-out of the stop: large enough that the clip ends at once.
 constexpr float kStopBlendOut = 3238002688.0f;
 
@@ -116,8 +112,7 @@ void SitDown(int32_t seat) {
 
 void PlayNextClip() {
     jacuzziClip = IdleClip(GetRandomIntInRange(kIdleClipRollMin, kIdleClipRollEnd), jacuzziClip);
-    TaskPlayAnim(PlayerPedId(), jacuzziDict, jacuzziClip, kClipBlendIn, kClipBlendOut, -1, kPlayOnce, 0.0f, false,
-                 false, false);
+    PlayIdleClip(PlayerPedId(), jacuzziDict, jacuzziClip);
     jacuzziState = kJacuzziInWater;
 }
 
@@ -125,7 +120,7 @@ void PlayNextClip() {
 // entering takes the player out at once.
 void StayInWater() {
     const Ped player = PlayerPedId();
-    if (static_cast<double>(GetEntityAnimTime(player, jacuzziDict, jacuzziClip)) >= kClipEnded)
+    if (static_cast<double>(GetEntityAnimTime(player, jacuzziDict, jacuzziClip)) >= kIdleClipEnded)
         jacuzziState = kJacuzziChoosingClip;
     ShowHelp(kExitHelp);
     if (!IsContextKeyPressed()) return;
@@ -186,6 +181,10 @@ const char* jacuzziClip = kIdleClips[3];  // "base"
 bool swimwearOn = false;
 int32_t savedOutfit[6] = {};
 Ped outfitPed = 0;
+
+void PlayIdleClip(Ped ped, const char* dictionary, const char* clip) {
+    TaskPlayAnim(ped, dictionary, clip, 1.5f, -1.5f, -1, 0, 0.0f, false, false, false);
+}
 
 void CheckJacuzziSeats(const Vector3& player) {
     if (!(Distance3D(yachtPositions.jacuzziCentrePos, player) < kNearJacuzzi)) return;

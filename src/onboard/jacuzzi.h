@@ -18,6 +18,10 @@ constexpr const char* kIdleClips[kIdleClipRollEnd - kIdleClipRollMin] = {"idle_a
 constexpr const char* IdleClip(int32_t roll, const char* current) {
     return roll >= kIdleClipRollMin && roll < kIdleClipRollEnd ? kIdleClips[roll - kIdleClipRollMin] : current;
 }
+// A clip whose progress reads this much has ended: the next one is due.
+constexpr double kIdleClipEnded = 0.99;
+// Plays an idle clip once, blended in and out; its dictionary must be in.
+void PlayIdleClip(Ped ped, const char* dictionary, const char* clip);
 
 // The stay: one for the whole jacuzzi, advanced only while the player stands
 // (or sits) at a free place.

@@ -19,6 +19,7 @@
 namespace {
 
 using onboard_test::CallsOn;
+using onboard_test::kBartenderDict;
 using onboard_test::Centre;
 using onboard_test::Offset;
 using onboard_test::Place;
@@ -26,8 +27,6 @@ using onboard_test::Place;
 constexpr const char* kEnterHelp = "Press ~INPUT_CONTEXT~  to enter";
 constexpr const char* kExitHelp = "Press ~INPUT_CONTEXT~  to exit";
 constexpr const char* kSeated02 = "anim@amb@yacht@jacuzzi@seated@male@variation_02@";
-constexpr const char* kBartenderDict = "anim@mini@yacht@bar@drink@IDLE_A";
-constexpr int kClipMs = 4000;  // the sim's clip length
 
 using Clothes = std::map<int, std::pair<int, int>>;
 using Texts = std::vector<std::string>;
@@ -60,13 +59,9 @@ protected:
     static const std::vector<sim::PlayedAnim>& PlayerAnims() { return sim::Details(sim::PlayerPed()).anims; }
 };
 
-// Frames from one clip's start to the next: the first frame whose progress
-// reads 0.99 or more sets the change, the frame after starts the new clip.
-int FramesPerClip() {
-    int frames = 1;
-    while (static_cast<double>(frames * sim::kDefaultFrameMs) < 0.99 * kClipMs) ++frames;
-    return frames + 1;
-}
+// Frames from one clip's start to the next: the frame whose progress reads
+// 0.99 or more sets the change, the frame after starts the new clip.
+int FramesPerClip() { return onboard_test::FramesToClipEnd() + 1; }
 
 // ---- the stay ---------------------------------------------------------------------------
 

@@ -16,11 +16,23 @@
 
 namespace onboard_test {
 
+// The one dictionary the yacht keeps claimed: the bartender's loop.
+inline constexpr const char* kBartenderDict = "anim@mini@yacht@bar@drink@IDLE_A";
+
 inline sim::Vec3 AsVec(const Vector3& v) { return sim::Vec3{v.x, v.y, v.z}; }
 inline sim::Vec3 Place(int seat) { return AsVec(yachtPositions.jacuzziSeatPos[seat]); }
 inline sim::Vec3 Centre() { return AsVec(yachtPositions.jacuzziCentrePos); }
 inline sim::Vec3 Offset(const sim::Vec3& at, float dx, float dy, float dz) {
     return sim::Vec3{at.x + dx, at.y + dy, at.z + dz};
+}
+
+// Frames from a clip's start to the first frame whose progress reads 0.99 or
+// more, with the sim's clip length (4000 ms) and frame step.
+inline int FramesToClipEnd() {
+    constexpr int kClipMs = 4000;
+    int frames = 1;
+    while (static_cast<double>(frames * sim::kDefaultFrameMs) < 0.99 * kClipMs) ++frames;
+    return frames;
 }
 
 // The draws the build makes for the jacuzzi party: a guest (of the first
