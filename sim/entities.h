@@ -34,12 +34,24 @@ void SetAnimDictLoadFrames(int frames);
 bool AnimDictLoaded(const std::string& dictionary);
 std::set<std::string> ClaimedAnimDicts();
 
+// ---- clips ---------------------------------------------------------------------
+// An entity plays one clip at a time: TaskPlayAnim replaces the one before.
+// A clip lasts this long on the clock (default 4000 ms); one with flag 1
+// loops. GetEntityAnimTime answers the progress 0..1 of the clip the entity
+// plays when dictionary and clip match it, and 0 otherwise: also once a clip
+// that does not loop has run out or StopAnimTask has stopped it, because the
+// entity no longer plays it.
+void SetAnimClipMs(uint64_t ms);
+float EntityAnimTime(int32_t handle, const std::string& dictionary, const std::string& clip);
+
 // ---- what the script set on entities -----------------------------------------------
 struct PlayedAnim {
     std::string dictionary;
     std::string clip;
     int32_t flag = 0;
     int frameStarted = 0;
+    uint64_t startMs = 0;
+    int frameStopped = -1;  // StopAnimTask's frame, -1 while not stopped
 };
 
 struct EntityDetails {
@@ -57,7 +69,7 @@ struct EntityDetails {
     bool canBeTargetted = true;
     bool canBeDamaged = true;
     bool collision = true;
-    int32_t pedType = -1;
+    int32_t pedType = -1;                          // CreatePed's; the player's follows the story character
     int visiblePartCalls = 0;                      // the object call made on visible parts
 };
 EntityDetails& Details(int32_t handle);

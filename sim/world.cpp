@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cmath>
 
+#include "sim/entities.h"
+
 namespace sim {
 
 namespace world {
@@ -151,6 +153,17 @@ void SetPlayerModel(uint32_t model) {
     world::Get().playerModel = model;
     Entity* player = FindEntity(PlayerPed());
     if (player != nullptr) player->model = model;
+}
+
+int32_t SwitchPlayerCharacter(uint32_t model) {
+    world::State& s = world::Get();
+    const int32_t old = s.playerPed;
+    const Entity& next = CreateEntity(EntityKind::Ped, model, WorldPosition(old), WorldHeading(old), "character switch");
+    DeleteEntity(old);
+    s.playerPed = next.handle;
+    s.playerModel = model;
+    SetPlayerVehicle(0);
+    return next.handle;
 }
 
 float ScreenBlackness() {

@@ -73,6 +73,10 @@ int32_t PlayerPed();
 void SetPlayerPosition(const Vec3& position);
 Vec3 PlayerPosition();
 void SetPlayerModel(uint32_t model);  // default: Joaat("player_zero")
+// A character switch: the player becomes a new ped of that model, with a
+// handle of its own, where the old one stood and out of any vehicle; the old
+// ped is gone, so a later call on it is an error. Returns the new handle.
+int32_t SwitchPlayerCharacter(uint32_t model);
 
 // ---- screen fades --------------------------------------------------------------
 // A fade runs over its duration in simulated time; the screen counts as faded

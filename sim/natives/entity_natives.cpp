@@ -25,6 +25,7 @@ struct Loading {
     std::map<int32_t, EntityDetails> details;
     int32_t playerVehicle = 0;
     int failingObjectCreates = 0;
+    uint64_t clipMs = 4000;
 };
 Loading loading;
 
@@ -176,8 +177,21 @@ void IsPedModelHandler(const NativeCall& c) {
     const Entity* e = FindEntity(c.Int(0));
     c.ReturnBool(e != nullptr && e->exists && e->model == c.Hash(1));
 }
+// The three story characters' ped types, as the game answers them for the
+// player's ped.
+int32_t StoryCharacterPedType(uint32_t model) {
+    const char* const characters[] = {"player_zero", "player_one", "player_two"};
+    for (int32_t type = 0; type < 3; ++type)
+        if (model == Joaat(characters[type])) return type;
+    return 0;
+}
 void GetPedTypeHandler(const NativeCall& c) {
     const EntityDetails* d = FindDetails(c.Int(0));
+    const Entity* e = FindEntity(c.Int(0));
+    if ((d == nullptr || d->pedType < 0) && e != nullptr) {
+        c.ReturnInt(StoryCharacterPedType(e->model));
+        return;
+    }
     c.ReturnInt(d != nullptr && d->pedType >= 0 ? d->pedType : 0);
 }
 void IsPedInVehicleHandler(const NativeCall& c) {
@@ -231,7 +245,22 @@ void RemoveAnimDictHandler(const NativeCall& c) { loading.dictClaims.erase(c.Tex
 void TaskPlayAnimHandler(const NativeCall& c) {
     if (!LiveEntity(c, 0)) return;
     if (!AnimDictLoaded(c.Text(1))) ReportError("TaskPlayAnim from \"" + c.Text(1) + "\", which is not loaded");
-    Details(c.Int(0)).anims.push_back(PlayedAnim{c.Text(1), c.Text(2), c.Int(6), FrameNumber()});
+    Details(c.Int(0)).anims.push_back(PlayedAnim{c.Text(1), c.Text(2), c.Int(6), FrameNumber(), ClockMs(), -1});
+}
+// The clip the entity plays now, if it is this one.
+PlayedAnim* CurrentClip(int32_t handle, const std::string& dictionary, const std::string& clip) {
+    auto it = loading.details.find(handle);
+    if (it == loading.details.end() || it->second.anims.empty()) return nullptr;
+    PlayedAnim& last = it->second.anims.back();
+    return last.dictionary == dictionary && last.clip == clip && last.frameStopped < 0 ? &last : nullptr;
+}
+void GetEntityAnimTimeHandler(const NativeCall& c) {
+    if (FindEntity(c.Int(0)) == nullptr) ReportError("GetEntityAnimTime of an entity that never existed");
+    c.ReturnFloat(EntityAnimTime(c.Int(0), c.Text(1), c.Text(2)));
+}
+void StopAnimTaskHandler(const NativeCall& c) {
+    if (!LiveEntity(c, 0)) return;
+    if (PlayedAnim* playing = CurrentClip(c.Int(0), c.Text(1), c.Text(2))) playing->frameStopped = FrameNumber();
 }
 
 // ---- vehicles -----------------------------------------------------------------------------
@@ -260,7 +289,7 @@ const NativeDef kEntityNatives[] = {
     {0xEA1C610A04DB6BBB, "SetEntityVisible", "ebb", SetEntityVisibleHandler},
     {0x1A9205C1B9EE827F, "SetEntityCollision", "ebb", SetEntityCollisionHandler},
     {0x1760FFA8AB074D66, "SetEntityCanBeDamaged", "eb", SetEntityCanBeDamagedHandler},
-    {0x346D81500D088F42, "GetEntityAnimTime", "ess", nullptr},
+    {0x346D81500D088F42, "GetEntityAnimTime", "ess", GetEntityAnimTimeHandler},
     {0x509D5878EB39E842, "CreateObject", "hfffbbb", CreateObjectHandler},
     {0x9A294B2138ABB884, "CreateObjectNoOffset", "hfffbbb", CreateObjectHandler},
     {0xE143FA2249364369, "GetClosestObjectOfType", "ffffhbbb", GetClosestObjectOfTypeHandler},
@@ -290,7 +319,7 @@ const NativeDef kEntityNatives[] = {
     {0xD031A9162D01088C, "HasAnimDictLoaded", "s", HasAnimDictLoadedHandler},
     {0xF66A602F829E2A06, "RemoveAnimDict", "s", RemoveAnimDictHandler},
     {0xEA47FE3719165B94, "TaskPlayAnim", "essffiifbbb", TaskPlayAnimHandler},
-    {0x97FF36A1D40EA00A, "StopAnimTask", "essf", nullptr},
+    {0x97FF36A1D40EA00A, "StopAnimTask", "essf", StopAnimTaskHandler},
     {0xAF35D0D2583051B0, "CreateVehicle", "hffffbb", CreateVehicleHandler},
     {0xEA386986E786A54F, "DeleteVehicle", "p", DeleteVehicleHandler},
     {0x60BF608F1B8CD1B6, "SetVehicleLivery", "ei", SetVehicleLiveryHandler},
@@ -319,6 +348,15 @@ bool AnimDictLoaded(const std::string& dictionary) {
     return it != loading.dictReadyFrame.end() && FrameNumber() >= it->second;
 }
 std::set<std::string> ClaimedAnimDicts() { return loading.dictClaims; }
+
+void SetAnimClipMs(uint64_t ms) { loading.clipMs = ms; }
+float EntityAnimTime(int32_t handle, const std::string& dictionary, const std::string& clip) {
+    const PlayedAnim* playing = CurrentClip(handle, dictionary, clip);
+    if (playing == nullptr || loading.clipMs == 0) return 0.0f;
+    const uint64_t elapsed = ClockMs() - playing->startMs;
+    if (playing->flag != 1 && elapsed >= loading.clipMs) return 0.0f;  // run out: no longer played
+    return static_cast<float>(elapsed % loading.clipMs) / static_cast<float>(loading.clipMs);
+}
 
 EntityDetails& Details(int32_t handle) { return loading.details[handle]; }
 const EntityDetails* FindDetails(int32_t handle) {

@@ -1,0 +1,216 @@
+// The jacuzzi's tables (places, dictionaries, clips, swimwear), the stay's
+// five states and the swimwear zone.
+//
+// Index: tables | the stay | swimwear
+#include "onboard/jacuzzi.h"
+
+#include "host/game_calls.h"
+#include "host/keyboard_state.h"
+#include "world/screen_fade.h"
+#include "world/yacht_entities.h"
+
+namespace {
+
+// ---- tables ---------------------------------------------------------------------------
+
+enum class Posture { Standing, Seated };
+
+struct Place {
+    Posture posture;
+    float heading;  // the player sits turned to the same rz as a guest there
+};
+constexpr Place kPlaces[kJacuzziSeatCount + 1] = {
+    {Posture::Seated, 0.0f},  // index 0 unused
+    {Posture::Standing, 169.99982f},
+    {Posture::Seated, 194.99986f},
+    {Posture::Seated, 224.99982f},
+    {Posture::Seated, 254.9998f},
+    {Posture::Seated, 275.80496f},
+    {Posture::Seated, 314.99994f},
+    {Posture::Seated, 345.28497f},
+    {Posture::Standing, 42.999832f},
+};
+
+struct DictRow {
+    Posture posture;
+    int32_t roll;
+    const char* dictionary;
+};
+constexpr DictRow kPlayerDicts[] = {
+    {Posture::Seated,   1, "anim@amb@yacht@jacuzzi@seated@male@variation_01@"},
+    {Posture::Seated,   2, "anim@amb@yacht@jacuzzi@seated@male@variation_02@"},
+    {Posture::Seated,   3, "anim@amb@yacht@jacuzzi@seated@male@variation_03@"},
+    {Posture::Seated,   4, "anim@amb@yacht@jacuzzi@seated@male@variation_05@"},
+    {Posture::Standing, 1, "anim@amb@yacht@jacuzzi@standing@male@variation_01@"},
+    {Posture::Standing, 2, "anim@amb@yacht@jacuzzi@standing@male@variation_02@"},
+};
+constexpr int32_t kSeatedRollEnd = 5;    // rolls 1..4
+constexpr int32_t kStandingRollEnd = 3;  // rolls 1..2
+
+constexpr float kNearJacuzzi = 5.0f;  // below: the places are looked at
+constexpr float kAtPlace = 1.0f;      // below: the player stands at the place
+
+constexpr const char* kEnterHelp = "Press ~INPUT_CONTEXT~  to enter";
+constexpr const char* kExitHelp = "Press ~INPUT_CONTEXT~  to exit";
+
+// Blend-out of the stop: large enough that the clip ends at once.
+constexpr float kStopBlendOut = 3238002688.0f;
+
+// Swimwear by the story character's ped type; components 3, 4 and 6.
+constexpr int32_t kAnyOtherPedType = -1;
+struct SwimwearRow {
+    int32_t pedType;          // kAnyOtherPedType: every type not listed above it
+    int32_t top, legs, feet;  // drawables of components 3, 4 and 6, texture 0 ...
+    int32_t legsTextureRollEnd;  // ... except the legs' when this is not 0: rolled from 0..end-1
+};
+constexpr SwimwearRow kSwimwear[] = {
+    {0,                26, 27, 1, 0},
+    {1,                26, 18, 5, 5},
+    {kAnyOtherPedType, 16, 26, 1, 9},
+};
+constexpr int32_t kOutfitComponents[] = {3, 4, 6};
+constexpr float kSwimwearOnBelow = 4.25f;
+// Farther than the on radius, so a player lingering at one edge is not
+// changed back and forth.
+constexpr float kSwimwearOffBeyond = 4.75f;
+
+void ShowHelp(const char* text) {
+    BeginHelpText("STRING");
+    AddTextComponentString(text);
+    EndHelpText(0, false, true, -1);
+}
+
+// A roll outside the table leaves the dictionary as it was.
+void ChooseDict(Posture posture) {
+    const int32_t roll = GetRandomIntInRange(1, posture == Posture::Seated ? kSeatedRollEnd : kStandingRollEnd);
+    for (const DictRow& row : kPlayerDicts)
+        if (row.posture == posture && row.roll == roll) jacuzziDict = row.dictionary;
+}
+
+// ---- the stay ---------------------------------------------------------------------------
+
+void Enter(int32_t seat) {
+    ShowHelp(kEnterHelp);
+    if (!IsContextKeyPressed()) return;
+    jacuzziState = kJacuzziLoading;
+    FreezeEntityPosition(PlayerPedId(), true);
+    FadeOutAndWait();
+    ChooseDict(kPlaces[seat].posture);
+}
+
+// Tried every frame, behind the black screen, until the dictionary is in.
+void SitDown(int32_t seat) {
+    RequestAnimDict(jacuzziDict);
+    if (!HasAnimDictLoaded(jacuzziDict)) return;
+    const Ped player = PlayerPedId();
+    FreezeEntityPosition(player, false);
+    AttachEntityToEntity(player, yachtEntities.markers.jacuzziSeats[seat], 1, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+                         kPlaces[seat].heading, true, true, true, false, 2, true);
+    jacuzziState = kJacuzziChoosingClip;
+    DoScreenFadeIn(kFadeMs);
+}
+
+void PlayNextClip() {
+    jacuzziClip = IdleClip(GetRandomIntInRange(kIdleClipRollMin, kIdleClipRollEnd), jacuzziClip);
+    PlayIdleClip(PlayerPedId(), jacuzziDict, jacuzziClip);
+    jacuzziState = kJacuzziInWater;
+}
+
+// The exit test follows the clip test in the same frame, so a key held since
+// entering takes the player out at once.
+void StayInWater() {
+    const Ped player = PlayerPedId();
+    if (static_cast<double>(GetEntityAnimTime(player, jacuzziDict, jacuzziClip)) >= kIdleClipEnded)
+        jacuzziState = kJacuzziChoosingClip;
+    ShowHelp(kExitHelp);
+    if (!IsContextKeyPressed()) return;
+    FadeOutAndWait();
+    StopAnimTask(player, jacuzziDict, jacuzziClip, kStopBlendOut);
+    jacuzziState = kJacuzziLeaving;
+}
+
+void Leave() {
+    const Ped player = PlayerPedId();
+    DetachEntity(player, true, true);
+    const Vector3& centre = yachtPositions.jacuzziCentrePos;
+    SetEntityCoordsNoOffset(player, centre.x, centre.y, centre.z, false, false, false);
+    RemoveAnimDict(jacuzziDict);
+    jacuzziState = kJacuzziOutside;
+    DoScreenFadeIn(kFadeMs);
+}
+
+// ---- swimwear ------------------------------------------------------------------------------
+
+const SwimwearRow& SwimwearFor(int32_t pedType) {
+    for (const SwimwearRow& row : kSwimwear)
+        if (row.pedType == pedType || row.pedType == kAnyOtherPedType) return row;
+    return kSwimwear[sizeof kSwimwear / sizeof kSwimwear[0] - 1];
+}
+
+void PutOnSwimwear() {
+    const Ped player = PlayerPedId();
+    int32_t* saved = savedOutfit;
+    for (int32_t component : kOutfitComponents) {
+        *saved++ = GetPedDrawableVariation(player, component);
+        *saved++ = GetPedTextureVariation(player, component);
+    }
+    outfitPed = player;
+    const SwimwearRow& row = SwimwearFor(GetPedType(player));
+    const int32_t legsTexture = row.legsTextureRollEnd != 0 ? GetRandomIntInRange(0, row.legsTextureRollEnd) : 0;
+    SetPedComponentVariation(player, 3, row.top, 0, 0);
+    SetPedComponentVariation(player, 4, row.legs, legsTexture, 0);
+    SetPedComponentVariation(player, 6, row.feet, 0, 0);
+    swimwearOn = true;
+}
+
+void TakeOffSwimwear() {
+    const Ped player = PlayerPedId();
+    const int32_t* saved = savedOutfit;
+    for (int32_t component : kOutfitComponents) {
+        SetPedComponentVariation(player, component, saved[0], saved[1], 0);
+        saved += 2;
+    }
+    swimwearOn = false;
+}
+
+}  // namespace
+
+int32_t jacuzziState = kJacuzziOutside;
+const char* jacuzziDict = kPlayerDicts[0].dictionary;
+const char* jacuzziClip = kIdleClips[3];  // "base"
+bool swimwearOn = false;
+int32_t savedOutfit[6] = {};
+Ped outfitPed = 0;
+
+void PlayIdleClip(Ped ped, const char* dictionary, const char* clip) {
+    TaskPlayAnim(ped, dictionary, clip, 1.5f, -1.5f, -1, 0, 0.0f, false, false, false);
+}
+
+void CheckJacuzziSeats(const Vector3& player) {
+    if (!(Distance3D(yachtPositions.jacuzziCentrePos, player) < kNearJacuzzi)) return;
+    // Every qualifying place is served, even two in one frame.
+    for (int32_t seat = 1; seat <= kJacuzziSeatCount; ++seat)
+        if (seatFree[seat] && Distance3D(yachtPositions.jacuzziSeatPos[seat], player) < kAtPlace) JacuzziSeat(seat);
+}
+
+void JacuzziSeat(int32_t seat) {
+    switch (jacuzziState) {
+        case kJacuzziOutside: Enter(seat); break;
+        case kJacuzziLoading: SitDown(seat); break;
+        case kJacuzziChoosingClip: PlayNextClip(); break;
+        case kJacuzziInWater: StayInWater(); break;
+        case kJacuzziLeaving: Leave(); break;
+        default: break;
+    }
+}
+
+void UpdateSwimwear(const Vector3& player) {
+    const float distance = Distance3D(yachtPositions.jacuzziCentrePos, player);
+    // The player is another ped since the swimwear went on: that outfit is
+    // not this one's to wear, so it is dropped rather than put on a stranger.
+    if (swimwearOn && PlayerPedId() != outfitPed) swimwearOn = false;
+    if (!swimwearOn && distance < kSwimwearOnBelow)
+        PutOnSwimwear();
+    else if (swimwearOn && distance > kSwimwearOffBeyond)
+        TakeOffSwimwear();
+}

@@ -1,0 +1,97 @@
+// The on-board frame: its two distance gates, the guests' clips, the
+// passages and the bridge point, then the jacuzzi.
+#include "onboard/onboard_controller.h"
+
+#include "data/anchorages.h"
+#include "host/game_calls.h"
+#include "onboard/jacuzzi.h"
+#include "ownership/management_menu.h"
+#include "persistence/yacht_record.h"
+#include "world/screen_fade.h"
+#include "world/world_state.h"
+
+// Linked in with the ownership menus; until then the bridge point only
+// freezes the player.
+void ManagementMenu() __attribute__((weak));
+
+namespace {
+
+constexpr float kFarGate = 400.0f;   // at or beyond: nothing runs, the guests start afresh on return
+constexpr float kNearGate = 80.0f;   // at or beyond: only the guests are animated
+constexpr float kPassageRadius = 1.5f;
+constexpr double kBridgeRadius = 1.2;
+
+// One-way: every landing lies outside every trigger's radius, so a passage
+// never carries the player straight back.
+struct Passage {
+    const Vector3* trigger;
+    const Vector3* landing;
+};
+constexpr YachtPositions& pos = yachtPositions;
+constexpr Passage kPassages[] = {
+    {&pos.passage1EntryPos, &pos.passage1ExitPos},
+    {&pos.passage2EntryPos, &pos.passage2ExitPos},
+    {&pos.passage3EntryPos, &pos.passage3ExitPos},
+    {&pos.passage4EntryPos, &pos.boardingPointPos},
+};
+
+// Each guest runs its clip to the end, then gets the next at random; the
+// restart gives every guest a fresh clip at once. The dictionary is given
+// back once the clip plays, as the captain's is.
+void AnimateGuests() {
+    for (int32_t seat = 1; seat <= kJacuzziSeatCount; ++seat) {
+        if (seatFree[seat]) continue;
+        const Ped guest = yachtEntities.jacuzziGuests[seat];
+        const char* dictionary = guestAnimDicts[seat];
+        if (!guestAnimRestart &&
+            static_cast<double>(GetEntityAnimTime(guest, dictionary, guestAnimNames[seat])) < kIdleClipEnded)
+            continue;
+        guestAnimNames[seat] = IdleClip(GetRandomIntInRange(kIdleClipRollMin, kIdleClipRollEnd), guestAnimNames[seat]);
+        RequestAnimDict(dictionary);
+        while (!HasAnimDictLoaded(dictionary)) scriptWait(0);
+        PlayIdleClip(guest, dictionary, guestAnimNames[seat]);
+        RemoveAnimDict(dictionary);
+    }
+    guestAnimRestart = false;
+}
+
+void TakePassages(const Vector3& player) {
+    for (const Passage& passage : kPassages) {
+        if (!(Distance3D(*passage.trigger, player) < kPassageRadius)) continue;
+        FadeOutAndWait();
+        SetEntityCoordsNoOffset(PlayerPedId(), passage.landing->x, passage.landing->y, passage.landing->z, false, false,
+                                false);
+        DoScreenFadeIn(kFadeMs);
+    }
+}
+
+}  // namespace
+
+const char* guestAnimNames[kJacuzziSeatCount + 1] = {
+    kIdleClips[3], kIdleClips[3], kIdleClips[3], kIdleClips[3], kIdleClips[3],
+    kIdleClips[3], kIdleClips[3], kIdleClips[3], kIdleClips[3],
+};
+
+void UpdateOnBoard() {
+    if (!yachtSpawned) return;
+    // One position for the whole frame, also after a passage has moved the
+    // player: the bridge point and the jacuzzi react from the next frame.
+    const Vector3 player = GetEntityCoords(PlayerPedId(), false);
+    const float distance = Distance3D(anchorPosition, player);
+    if (distance >= kFarGate) {
+        guestAnimRestart = true;
+        return;
+    }
+    const bool hasJacuzzi = yachtRecord.model != 0;
+    if (hasJacuzzi) AnimateGuests();
+    if (distance >= kNearGate) return;
+
+    TakePassages(player);
+    if (static_cast<double>(Distance3D(yachtPositions.bridgePointPos, player)) < kBridgeRadius) {
+        FreezeEntityPosition(PlayerPedId(), true);
+        if (ManagementMenu != nullptr) ManagementMenu();
+    }
+    if (!hasJacuzzi) return;
+    CheckJacuzziSeats(player);
+    UpdateSwimwear(player);
+}

@@ -1,0 +1,12 @@
+// The moored yacht as a place to be. Once per frame near it: the jacuzzi
+// guests idle through random clips, the four passages carry the player
+// between decks, the bridge point opens the management menu and, on a yacht
+// with a jacuzzi, the jacuzzi takes its turn. Owns the guests' current clips.
+#pragma once
+
+#include "world/yacht_entities.h"
+
+// Start "base" for every guest: the clip guest s plays now (index 0 unused).
+extern const char* guestAnimNames[kJacuzziSeatCount + 1];
+
+void UpdateOnBoard();
