@@ -4,13 +4,15 @@
 // quirks included, so a save file moves between them unchanged.
 //
 // Contents:
-//   line analysis   - what one line is (blank, section header, entry)
+//   text encodings  - Windows-1252, UTF-8 as Windows decodes it, UTF-16
+//   line analysis   - what one line is (section header, entry)
 //   lookup          - finding a section and a key
 //   reads           - IniGetString, IniGetInt
 //   writes          - IniSet
 //   files           - IniParse, IniLoad, IniSerialize, IniSave
 #include "persistence/ini_file.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -20,7 +22,6 @@
 #endif
 #include <windows.h>
 #include <direct.h>
-#include <io.h>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -30,11 +31,166 @@
 namespace {
 
 // ============================================================================
-// line analysis
+// text encodings
 // ============================================================================
 
 constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
 constexpr size_t kUtf8BomSize = 3;
+constexpr char kUtf16LeBom[] = "\xFF\xFE";
+constexpr char kUtf16BeBom[] = "\xFE\xFF";
+constexpr size_t kUtf16BomSize = 2;
+
+constexpr uint32_t kReplacement = 0xFFFD;  // what a broken UTF-8 sequence decodes to
+
+// Windows-1252 bytes 0x80..0x9F in Unicode. The five bytes the code page
+// leaves undefined stand for the control character of the same number, as
+// Windows converts them, so every byte survives the trip there and back.
+constexpr uint16_t kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 0x80
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 0x88
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 0x90
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 0x98
+};
+
+uint32_t AnsiToUnicode(unsigned char c) {
+    return (c >= 0x80 && c < 0xA0) ? kCp1252High[c - 0x80] : c;
+}
+
+// One UTF-16 unit as a Windows-1252 byte, '?' when the code page lacks it.
+char UnicodeToAnsi(uint32_t unit) {
+    if (unit < 0x80 || (unit >= 0xA0 && unit < 0x100)) return static_cast<char>(unit);
+    for (size_t i = 0; i < 32; ++i) {
+        if (kCp1252High[i] == unit) return static_cast<char>(0x80 + i);
+    }
+    return '?';
+}
+
+void AppendUtf8(std::string& out, uint32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | cp >> 6);
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | cp >> 12);
+        out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | cp >> 18);
+        out += static_cast<char>(0x80 | (cp >> 12 & 0x3F));
+        out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// The code point at *at, read as Windows' UTF-8 conversion reads a file: a
+// broken sequence is one U+FFFD made of the bytes that still fitted it, so
+// what follows is never swallowed; only a sequence cut off by the end of the
+// text takes the rest of it. With surrogatesAllowed the three-byte forms of
+// U+D800..U+DFFF decode too: that is how a UTF-16 file's surrogates are held.
+uint32_t DecodeUtf8(const std::string& text, size_t* at, bool surrogatesAllowed) {
+    const unsigned char lead = static_cast<unsigned char>(text[(*at)++]);
+    if (lead < 0x80) return lead;
+    size_t following = 0;
+    uint32_t cp = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        following = 1;
+        cp = lead & 0x1Fu;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        following = 2;
+        cp = lead & 0x0Fu;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        following = 3;
+        cp = lead & 0x07u;
+    } else {
+        return kReplacement;
+    }
+    if (text.size() - *at < following) {
+        *at = text.size();
+        return kReplacement;
+    }
+    // Each step turns away, as soon as it shows, an overlong form, a value
+    // past U+10FFFF or a surrogate; the byte that showed it is kept in the
+    // sequence except when it lies past U+10FFFF.
+    for (size_t left = following; left > 0; --left) {
+        const uint32_t bits = static_cast<unsigned char>(text[*at]) ^ 0x80u;
+        if (bits >= 0x40) return kReplacement;
+        cp = cp << 6 | bits;
+        if (left == 2 && cp >= (0x110000u >> 6)) return kReplacement;
+        ++*at;
+        if (left == 3 && cp < 0x10) return kReplacement;
+        if (left == 2 && cp < 0x20) return kReplacement;
+        if (left == 2 && !surrogatesAllowed && cp >= (0xD800u >> 6) && cp <= (0xDFFFu >> 6))
+            return kReplacement;
+    }
+    return cp;
+}
+
+// text[begin, end) of a Unicode document as the "A" functions hand it out:
+// one byte per UTF-16 unit, so a character past U+FFFF gives two.
+std::string ToAnsi(const IniDocument& doc, size_t begin, size_t end) {
+    const bool surrogatesAllowed = doc.encoding != IniEncoding::kUtf8;
+    std::string out;
+    size_t at = begin;
+    while (at < end) {
+        const uint32_t cp = DecodeUtf8(doc.text, &at, surrogatesAllowed);
+        if (cp > 0xFFFF) {
+            out += "??";
+        } else {
+            out += UnicodeToAnsi(cp);
+        }
+    }
+    return out;
+}
+
+// Windows-1252 text (a name asked for, a value written) in the document's
+// own form.
+std::string ToDocumentText(const IniDocument& doc, const char* text, size_t size) {
+    if (doc.encoding == IniEncoding::kAnsi) return std::string(text, size);
+    std::string out;
+    for (size_t i = 0; i < size; ++i) AppendUtf8(out, AnsiToUnicode(static_cast<unsigned char>(text[i])));
+    return out;
+}
+
+uint32_t Utf16Unit(const char* bytes, bool bigEndian) {
+    const uint32_t first = static_cast<unsigned char>(bytes[0]);
+    const uint32_t second = static_cast<unsigned char>(bytes[1]);
+    return bigEndian ? (first << 8 | second) : (second << 8 | first);
+}
+
+void AppendUtf16Unit(std::string& out, uint32_t unit, bool bigEndian) {
+    const char high = static_cast<char>(unit >> 8);
+    const char low = static_cast<char>(unit & 0xFF);
+    out += bigEndian ? high : low;
+    out += bigEndian ? low : high;
+}
+
+// Each unit in its UTF-8 form, a surrogate in its three-byte form: reads
+// count UTF-16 units, so nothing gains from joining pairs. An odd last byte
+// is half a unit and is dropped.
+void DecodeUtf16(const char* bytes, size_t size, bool bigEndian, std::string& out) {
+    out.reserve(size + size / 2);
+    for (size_t at = 0; at + 1 < size; at += 2) AppendUtf8(out, Utf16Unit(bytes + at, bigEndian));
+}
+
+// A character past U+FFFF (which only text put in by hand holds) becomes a pair.
+void EncodeUtf16(const std::string& text, bool bigEndian, std::string& out) {
+    out.reserve(out.size() + 2 * text.size());
+    size_t at = 0;
+    while (at < text.size()) {
+        const uint32_t cp = DecodeUtf8(text, &at, true);
+        if (cp > 0xFFFF) {
+            AppendUtf16Unit(out, 0xD800 + ((cp - 0x10000) >> 10), bigEndian);
+            AppendUtf16Unit(out, 0xDC00 + ((cp - 0x10000) & 0x3FF), bigEndian);
+        } else {
+            AppendUtf16Unit(out, cp, bigEndian);
+        }
+    }
+}
+
+// ============================================================================
+// line analysis
+// ============================================================================
 
 // The profile functions' blank set: TAB..CR, ^Z (DOS end of file) and space.
 bool IsBlank(char c) {
@@ -44,40 +200,41 @@ bool IsBlank(char c) {
 
 bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
 
-enum class LineKind { kBlank, kSection, kEntry };
+enum class LineKind { kSection, kEntry };
 
-// Byte offsets into the line's string.
+// Offsets into the document's text.
 struct LineParts {
-    LineKind kind = LineKind::kBlank;
+    LineKind kind = LineKind::kEntry;
     size_t nameBegin = 0;   // section name (inside the brackets) or key name, blanks trimmed
     size_t nameEnd = 0;
     bool hasValue = false;  // an entry with '='
     size_t valueBegin = 0;  // after '=' and the blanks that follow it
     size_t valueEnd = 0;    // end of the line's content, trailing blanks trimmed
     size_t contentEnd = 0;  // where the line break starts
+    size_t next = 0;        // where the next line starts
 };
 
-LineParts AnalyseLine(const std::string& line, bool firstLine) {
+// The line whose first character that is not blank is text[begin].
+LineParts AnalyseLine(const std::string& text, size_t begin) {
     LineParts parts;
-    size_t begin = 0;
-    if (firstLine && line.compare(0, kUtf8BomSize, kUtf8Bom) == 0) begin = kUtf8BomSize;
     size_t end = begin;
-    while (end < line.size() && !IsLineBreak(line[end])) ++end;
+    while (end < text.size() && !IsLineBreak(text[end])) ++end;
     parts.contentEnd = end;
+    parts.next = end;
+    if (end < text.size()) {
+        parts.next += (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1;
+    }
+    while (end > begin && IsBlank(text[end - 1])) --end;
 
-    while (begin < end && IsBlank(line[begin])) ++begin;
-    while (end > begin && IsBlank(line[end - 1])) --end;
-    if (begin == end) return parts;
-
-    if (line[begin] == '[') {
+    if (text[begin] == '[') {
         size_t close = end;
-        while (close > begin && line[close - 1] != ']') --close;
+        while (close > begin && text[close - 1] != ']') --close;
         if (close > begin) {
             // The name runs to the last ']' on the line; whatever follows is ignored.
             size_t nameBegin = begin + 1;
             size_t nameEnd = close - 1;
-            while (nameBegin < nameEnd && IsBlank(line[nameBegin])) ++nameBegin;
-            while (nameEnd > nameBegin && IsBlank(line[nameEnd - 1])) --nameEnd;
+            while (nameBegin < nameEnd && IsBlank(text[nameBegin])) ++nameBegin;
+            while (nameEnd > nameBegin && IsBlank(text[nameEnd - 1])) --nameEnd;
             parts.kind = LineKind::kSection;
             parts.nameBegin = nameBegin;
             parts.nameEnd = nameEnd;
@@ -86,18 +243,17 @@ LineParts AnalyseLine(const std::string& line, bool firstLine) {
         // No ']': an ordinary entry whose name starts with '['.
     }
 
-    parts.kind = LineKind::kEntry;
     parts.nameBegin = begin;
     size_t equals = begin;
-    while (equals < end && line[equals] != '=') ++equals;
+    while (equals < end && text[equals] != '=') ++equals;
     if (equals == end) {
         parts.nameEnd = end;
         return parts;
     }
     size_t nameEnd = equals;
-    while (nameEnd > begin && IsBlank(line[nameEnd - 1])) --nameEnd;
+    while (nameEnd > begin && IsBlank(text[nameEnd - 1])) --nameEnd;
     size_t valueBegin = equals + 1;
-    while (valueBegin < end && IsBlank(line[valueBegin])) ++valueBegin;
+    while (valueBegin < end && IsBlank(text[valueBegin])) ++valueBegin;
     parts.nameEnd = nameEnd;
     parts.hasValue = true;
     parts.valueBegin = valueBegin;
@@ -105,7 +261,22 @@ LineParts AnalyseLine(const std::string& line, bool firstLine) {
     return parts;
 }
 
-// A name or value stored with a NUL byte inside ends there, as the profile
+// The next line at or after *at that holds more than blanks. Blank lines are
+// passed over in one run of blanks, so a file of empty lines costs no more
+// than its bytes.
+bool NextLine(const std::string& text, size_t* at, LineParts* line) {
+    size_t begin = *at;
+    while (begin < text.size() && IsBlank(text[begin])) ++begin;
+    if (begin == text.size()) {
+        *at = begin;
+        return false;
+    }
+    *line = AnalyseLine(text, begin);
+    *at = line->next;
+    return true;
+}
+
+// A name or value stored with a NUL inside ends there, as the profile
 // functions keep them as C strings.
 size_t TextLength(const char* text, size_t size) {
     const void* nul = std::memchr(text, '\0', size);
@@ -114,8 +285,8 @@ size_t TextLength(const char* text, size_t size) {
 
 char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool NamesEqual(const char* a, size_t aSize, const char* b, size_t bSize) {
-    if (aSize != bSize) return false;
+bool NamesEqual(const char* a, size_t aSize, const std::string& b) {
+    if (aSize != b.size()) return false;
     for (size_t i = 0; i < aSize; ++i) {
         if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
     }
@@ -123,97 +294,91 @@ bool NamesEqual(const char* a, size_t aSize, const char* b, size_t bSize) {
 }
 
 // A requested name without its surrounding blanks, as the profile functions
-// trim section and key arguments.
-struct Name {
-    const char* text;
-    size_t size;
-};
-
-Name TrimmedName(const char* name) {
-    if (!name) return {"", 0};
+// trim section and key arguments, in the document's form.
+std::string WantedName(const IniDocument& doc, const char* name) {
+    if (!name) return std::string();
     size_t size = std::strlen(name);
     while (size > 0 && IsBlank(*name)) {
         ++name;
         --size;
     }
     while (size > 0 && IsBlank(name[size - 1])) --size;
-    return {name, size};
+    return ToDocumentText(doc, name, size);
 }
 
-bool LineNameIs(const std::string& line, const LineParts& parts, Name wanted) {
-    const char* name = line.data() + parts.nameBegin;
-    return NamesEqual(name, TextLength(name, parts.nameEnd - parts.nameBegin), wanted.text,
-                      wanted.size);
+bool LineNameIs(const std::string& text, const LineParts& line, const std::string& wanted) {
+    const char* name = text.data() + line.nameBegin;
+    return NamesEqual(name, TextLength(name, line.nameEnd - line.nameBegin), wanted);
 }
 
 // ============================================================================
 // lookup
 // ============================================================================
 
-constexpr size_t kNotFound = static_cast<size_t>(-1);
-
-// Lines [first, end) of a section: first is the line after its header (or 0
-// for the lines before any header, which form the section with the empty
-// name), end the next header or the end of the document.
 struct SectionSpan {
-    size_t header = kNotFound;  // kNotFound for the unnamed leading section
-    size_t first = 0;
-    size_t end = 0;
     bool found = false;
+    LineParts header;  // not set for the unnamed leading section
+    size_t first = 0;  // where the section's lines start
 };
 
 // Only the first section of a name is ever searched: later sections of the
-// same name are invisible to the profile functions.
-SectionSpan FindSection(const IniDocument& doc, Name wanted) {
+// same name are invisible to the profile functions. The empty name is the
+// lines before any header.
+SectionSpan FindSection(const IniDocument& doc, const std::string& wanted) {
     SectionSpan span;
-    const size_t count = doc.lines.size();
-    size_t i = 0;
-    if (wanted.size == 0) {
+    if (wanted.empty()) {
         span.found = true;
-    } else {
-        for (; i < count; ++i) {
-            const LineParts parts = AnalyseLine(doc.lines[i], i == 0);
-            if (parts.kind == LineKind::kSection && LineNameIs(doc.lines[i], parts, wanted)) break;
-        }
-        if (i == count) return span;
-        span.found = true;
-        span.header = i;
-        ++i;
+        return span;
     }
-    span.first = i;
-    while (i < count && AnalyseLine(doc.lines[i], i == 0).kind != LineKind::kSection) ++i;
-    span.end = i;
+    size_t at = 0;
+    LineParts line;
+    while (NextLine(doc.text, &at, &line)) {
+        if (line.kind == LineKind::kSection && LineNameIs(doc.text, line, wanted)) {
+            span.found = true;
+            span.header = line;
+            span.first = line.next;
+            return span;
+        }
+    }
     return span;
 }
 
 struct KeyLine {
-    size_t index = kNotFound;
-    LineParts parts;
+    bool found = false;
+    LineParts line;             // the key's line, when found
+    bool hasLastEntry = false;  // when not found: the section's last line that is an
+    LineParts lastEntry;        // entry and not a comment
 };
 
-KeyLine FindKey(const IniDocument& doc, const SectionSpan& section, Name wanted) {
+// The first entry of that name in the section whose lines start at first.
+KeyLine FindKey(const IniDocument& doc, size_t first, const std::string& wanted) {
     KeyLine key;
-    for (size_t i = section.first; i < section.end; ++i) {
-        const LineParts parts = AnalyseLine(doc.lines[i], i == 0);
-        if (parts.kind == LineKind::kEntry && LineNameIs(doc.lines[i], parts, wanted)) {
-            key.index = i;
-            key.parts = parts;
+    size_t at = first;
+    LineParts line;
+    while (NextLine(doc.text, &at, &line) && line.kind == LineKind::kEntry) {
+        if (LineNameIs(doc.text, line, wanted)) {
+            key.found = true;
+            key.line = line;
             return key;
+        }
+        if (doc.text[line.nameBegin] != ';') {
+            key.hasLastEntry = true;
+            key.lastEntry = line;
         }
     }
     return key;
 }
 
-// The value's text, or nullptr when the key is missing or has no '='.
-const char* FindValue(const IniDocument& doc, const char* section, const char* key,
-                      size_t* size) {
-    const SectionSpan span = FindSection(doc, TrimmedName(section));
-    if (!span.found) return nullptr;
-    const KeyLine line = FindKey(doc, span, TrimmedName(key));
-    if (line.index == kNotFound || !line.parts.hasValue) return nullptr;
-    const char* value = doc.lines[line.index].data() + line.parts.valueBegin;
-    *size = TextLength(value, line.parts.valueEnd - line.parts.valueBegin);
-    return value;
+// The value's place in the text, or false when the key is missing or has no '='.
+bool FindValue(const IniDocument& doc, const char* section, const char* key, size_t* begin,
+               size_t* size) {
+    const SectionSpan span = FindSection(doc, WantedName(doc, section));
+    if (!span.found) return false;
+    const KeyLine found = FindKey(doc, span.first, WantedName(doc, key));
+    if (!found.found || !found.line.hasValue) return false;
+    *begin = found.line.valueBegin;
+    *size = TextLength(doc.text.data() + *begin, found.line.valueEnd - *begin);
+    return true;
 }
 
 // ============================================================================
@@ -287,22 +452,24 @@ constexpr size_t kIntReadBuffer = 30;
 // writes
 // ============================================================================
 
-// The line break new lines get: the file's first one, CRLF for a new file.
+// The line break new lines get: the text's first one, CRLF for a new file.
 std::string DocumentLineBreak(const IniDocument& doc) {
-    for (const std::string& line : doc.lines) {
-        const size_t at = line.find_first_of("\r\n");
-        if (at != std::string::npos) return line.substr(at);
-    }
-    return "\r\n";
+    const size_t at = doc.text.find_first_of("\r\n");
+    if (at == std::string::npos) return "\r\n";
+    if (doc.text[at] == '\n') return "\n";
+    return doc.text.compare(at, 2, "\r\n") == 0 ? "\r\n" : "\r";
 }
 
-bool HasLineBreak(const std::string& line) { return !line.empty() && IsLineBreak(line.back()); }
-
-// Inserts a line after line index `after`, giving that line a break when it
-// was the last line and had none.
-void InsertLineAfter(IniDocument& doc, size_t after, std::string text, const std::string& br) {
-    if (!HasLineBreak(doc.lines[after])) doc.lines[after] += br;
-    doc.lines.insert(doc.lines.begin() + static_cast<std::ptrdiff_t>(after + 1), std::move(text));
+// Inserts a line after the given one, giving that line a break when it was
+// the last line and had none.
+void InsertLineAfter(IniDocument& doc, const LineParts& line, const std::string& text,
+                     const std::string& br) {
+    size_t at = line.next;
+    if (at == line.contentEnd) {
+        doc.text.insert(at, br);
+        at += br.size();
+    }
+    doc.text.insert(at, text);
 }
 
 // ============================================================================
@@ -324,15 +491,92 @@ void CreateParentFolders(const char* path) {
     }
 }
 
-bool SyncToDisk(std::FILE* file) {
 #ifdef _WIN32
-    return _commit(_fileno(file)) == 0;
+using FileHandle = HANDLE;
 #else
-    return fsync(fileno(file)) == 0;
+using FileHandle = int;
+#endif
+
+// Removes a file left from an interrupted save. On Windows a read-only file
+// cannot be deleted, so it loses that attribute first.
+void RemoveLeftover(const char* path) {
+#ifdef _WIN32
+    SetFileAttributesA(path, FILE_ATTRIBUTE_NORMAL);
+    DeleteFileA(path);
+#else
+    unlink(path);
 #endif
 }
 
-bool ReplaceFile(const char* from, const char* to) {
+// Creates path as a new file; a file already there makes it fail, so nothing
+// is ever written through an old file's name.
+bool CreateNewFile(const char* path, FileHandle* file) {
+    RemoveLeftover(path);
+#ifdef _WIN32
+    *file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return *file != INVALID_HANDLE_VALUE;
+#else
+    *file = open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    return *file >= 0;
+#endif
+}
+
+bool WriteAll(FileHandle file, const char* data, size_t size) {
+    while (size > 0) {
+#ifdef _WIN32
+        const DWORD chunk = size > (1u << 30) ? (1u << 30) : static_cast<DWORD>(size);
+        DWORD wrote = 0;
+        if (!WriteFile(file, data, chunk, &wrote, nullptr) || wrote == 0) return false;
+#else
+        const ssize_t wrote = write(file, data, size);
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) return false;
+#endif
+        data += wrote;
+        size -= static_cast<size_t>(wrote);
+    }
+    return true;
+}
+
+// Flushes the file to disk and closes it.
+bool SyncAndClose(FileHandle file) {
+#ifdef _WIN32
+    const bool synced = FlushFileBuffers(file) != 0;
+    return CloseHandle(file) != 0 && synced;
+#else
+    const bool synced = fsync(file) == 0;
+    return close(file) == 0 && synced;
+#endif
+}
+
+bool WriteNewFile(const char* path, const std::string& bytes) {
+    FileHandle file;
+    if (!CreateNewFile(path, &file)) return false;
+    bool ok = WriteAll(file, bytes.data(), bytes.size());
+    ok = SyncAndClose(file) && ok;
+    if (!ok) RemoveLeftover(path);
+    return ok;
+}
+
+// Copies the file at path to backup in pieces, so that a file of any size
+// costs no memory. True as well when there is no file to copy.
+bool KeepBackup(const char* path, const char* backup) {
+    std::FILE* in = std::fopen(path, "rb");
+    if (!in) return errno == ENOENT;
+    FileHandle out;
+    bool ok = CreateNewFile(backup, &out);
+    if (ok) {
+        char chunk[16384];
+        size_t got = 0;
+        while (ok && (got = std::fread(chunk, 1, sizeof chunk, in)) > 0) ok = WriteAll(out, chunk, got);
+        ok = std::ferror(in) == 0 && ok;
+        ok = SyncAndClose(out) && ok;
+    }
+    std::fclose(in);
+    return ok;
+}
+
+bool RenameOver(const char* from, const char* to) {
 #ifdef _WIN32
     return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 #else
@@ -340,7 +584,7 @@ bool ReplaceFile(const char* from, const char* to) {
     // Make the rename itself durable: sync the folder that holds the entry.
     const char* slash = std::strrchr(to, '/');
     const std::string folder = slash ? std::string(to, static_cast<size_t>(slash - to) + 1) : ".";
-    const int fd = open(folder.c_str(), O_RDONLY);
+    const int fd = open(folder.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd >= 0) {
         fsync(fd);
         close(fd);
@@ -354,14 +598,21 @@ bool ReplaceFile(const char* from, const char* to) {
 void IniGetString(const IniDocument& doc, const char* section, const char* key,
                   const char* defaultValue, char* out, size_t outSize) {
     if (!out || outSize == 0) return;
+    size_t begin = 0;
     size_t size = 0;
-    const char* text = FindValue(doc, section, key, &size);
-    if (!text) {
-        // The default loses its trailing spaces, though never its first character.
-        text = defaultValue ? defaultValue : "";
-        size = std::strlen(text);
-        while (size > 1 && text[size - 1] == ' ') --size;
+    if (FindValue(doc, section, key, &begin, &size)) {
+        if (doc.encoding == IniEncoding::kAnsi) {
+            CopyEntry(doc.text.data() + begin, size, out, outSize);
+        } else {
+            const std::string ansi = ToAnsi(doc, begin, begin + size);
+            CopyEntry(ansi.data(), ansi.size(), out, outSize);
+        }
+        return;
     }
+    // The default loses its trailing spaces, though never its first character.
+    const char* text = defaultValue ? defaultValue : "";
+    size = std::strlen(text);
+    while (size > 1 && text[size - 1] == ' ') --size;
     CopyEntry(text, size, out, outSize);
 }
 
@@ -374,71 +625,81 @@ int32_t IniGetInt(const IniDocument& doc, const char* section, const char* key,
 }
 
 void IniSet(IniDocument& doc, const char* section, const char* key, const char* value) {
-    const Name sectionName = TrimmedName(section);
-    const Name keyName = TrimmedName(key);
-    if (sectionName.size == 0) return;
+    const std::string sectionName = WantedName(doc, section);
+    if (sectionName.empty()) return;
+    const std::string keyName = WantedName(doc, key);
 
     // Leading blanks never survive a read; a line break would end the line.
     const char* v = value ? value : "";
     while (IsBlank(*v)) ++v;
     size_t valueSize = 0;
     while (v[valueSize] != '\0' && !IsLineBreak(v[valueSize])) ++valueSize;
-    const std::string newValue(v, valueSize);
-    const std::string entry = std::string(keyName.text, keyName.size) + "=" + newValue;
+    const std::string newValue = ToDocumentText(doc, v, valueSize);
+    const std::string entry = keyName + "=" + newValue;
     const std::string br = DocumentLineBreak(doc);
 
     const SectionSpan span = FindSection(doc, sectionName);
     if (!span.found) {
-        if (!doc.lines.empty() && !HasLineBreak(doc.lines.back())) doc.lines.back() += br;
-        doc.lines.push_back("[" + std::string(sectionName.text, sectionName.size) + "]" + br);
-        doc.lines.push_back(entry + br);
+        if (!doc.text.empty() && !IsLineBreak(doc.text.back())) doc.text += br;
+        doc.text += "[" + sectionName + "]" + br + entry + br;
         return;
     }
 
-    const KeyLine found = FindKey(doc, span, keyName);
-    if (found.index != kNotFound) {
-        std::string& line = doc.lines[found.index];
-        if (found.parts.hasValue) {
-            line.replace(found.parts.valueBegin, found.parts.valueEnd - found.parts.valueBegin,
-                         newValue);
+    const KeyLine found = FindKey(doc, span.first, keyName);
+    if (found.found) {
+        if (found.line.hasValue) {
+            doc.text.replace(found.line.valueBegin, found.line.valueEnd - found.line.valueBegin,
+                             newValue);
         } else {
-            line.insert(found.parts.nameEnd, "=" + newValue);
+            doc.text.insert(found.line.nameEnd, "=" + newValue);
         }
         return;
     }
 
     // After the section's last key, so comments and blank lines that lead
     // into the next section stay with it.
-    size_t after = span.header;
-    for (size_t i = span.first; i < span.end; ++i) {
-        const LineParts parts = AnalyseLine(doc.lines[i], i == 0);
-        if (parts.kind == LineKind::kEntry && doc.lines[i][parts.nameBegin] != ';') after = i;
-    }
-    InsertLineAfter(doc, after, entry + br, br);
+    InsertLineAfter(doc, found.hasLastEntry ? found.lastEntry : span.header, entry + br, br);
 }
 
 void IniParse(const char* bytes, size_t size, IniDocument& doc) {
-    doc.lines.clear();
-    size_t start = 0;
-    while (start < size) {
-        size_t end = start;
-        while (end < size && !IsLineBreak(bytes[end])) ++end;
-        if (end < size) {
-            end += (bytes[end] == '\r' && end + 1 < size && bytes[end + 1] == '\n') ? 2 : 1;
-        }
-        doc.lines.emplace_back(bytes + start, end - start);
-        start = end;
+    doc.text.clear();
+    doc.encoding = IniEncoding::kAnsi;
+    doc.truncated = size > kIniMaxFileSize;
+    if (doc.truncated) size = kIniMaxFileSize - kIniSaveRoom;
+
+    if (size >= kUtf8BomSize && std::memcmp(bytes, kUtf8Bom, kUtf8BomSize) == 0) {
+        doc.encoding = IniEncoding::kUtf8;
+        doc.text.assign(bytes + kUtf8BomSize, size - kUtf8BomSize);
+    } else if (size >= kUtf16BomSize && std::memcmp(bytes, kUtf16LeBom, kUtf16BomSize) == 0) {
+        doc.encoding = IniEncoding::kUtf16Le;
+        DecodeUtf16(bytes + kUtf16BomSize, size - kUtf16BomSize, false, doc.text);
+    } else if (size >= kUtf16BomSize && std::memcmp(bytes, kUtf16BeBom, kUtf16BomSize) == 0) {
+        doc.encoding = IniEncoding::kUtf16Be;
+        DecodeUtf16(bytes + kUtf16BomSize, size - kUtf16BomSize, true, doc.text);
+    } else {
+        doc.text.assign(bytes, size);
+    }
+
+    if (doc.truncated) {
+        // Whole lines only: a value cut short would read as another value.
+        const size_t lastBreak = doc.text.find_last_of("\r\n");
+        doc.text.resize(lastBreak == std::string::npos ? 0 : lastBreak + 1);
     }
 }
 
 bool IniLoad(const char* path, IniDocument& doc) {
-    doc.lines.clear();
+    IniParse("", 0, doc);
     std::FILE* file = std::fopen(path, "rb");
     if (!file) return false;
+    // One byte past the limit tells a file that is longer.
     std::string bytes;
     char chunk[16384];
-    size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, got);
+    while (bytes.size() <= kIniMaxFileSize) {
+        const size_t room = kIniMaxFileSize + 1 - bytes.size();
+        const size_t got = std::fread(chunk, 1, room < sizeof chunk ? room : sizeof chunk, file);
+        if (got == 0) break;
+        bytes.append(chunk, got);
+    }
     const bool ok = std::ferror(file) == 0;
     std::fclose(file);
     if (!ok) return false;
@@ -447,26 +708,32 @@ bool IniLoad(const char* path, IniDocument& doc) {
 }
 
 std::string IniSerialize(const IniDocument& doc) {
-    size_t total = 0;
-    for (const std::string& line : doc.lines) total += line.size();
-    std::string text;
-    text.reserve(total);
-    for (const std::string& line : doc.lines) text += line;
-    return text;
+    switch (doc.encoding) {
+        case IniEncoding::kUtf8:
+            return kUtf8Bom + doc.text;
+        case IniEncoding::kUtf16Le: {
+            std::string bytes(kUtf16LeBom, kUtf16BomSize);
+            EncodeUtf16(doc.text, false, bytes);
+            return bytes;
+        }
+        case IniEncoding::kUtf16Be: {
+            std::string bytes(kUtf16BeBom, kUtf16BomSize);
+            EncodeUtf16(doc.text, true, bytes);
+            return bytes;
+        }
+        case IniEncoding::kAnsi:
+            break;
+    }
+    return doc.text;
 }
 
 bool IniSave(const IniDocument& doc, const char* path) {
     CreateParentFolders(path);
     const std::string temporary = std::string(path) + ".tmp";
-    const std::string text = IniSerialize(doc);
-
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file) return false;
-    bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    ok = std::fflush(file) == 0 && ok;
-    ok = SyncToDisk(file) && ok;
-    ok = std::fclose(file) == 0 && ok;
-    if (ok) ok = ReplaceFile(temporary.c_str(), path);
-    if (!ok) std::remove(temporary.c_str());
+    if (!WriteNewFile(temporary.c_str(), IniSerialize(doc))) return false;
+    // What was never read of an oversized file stays beside it.
+    bool ok = !doc.truncated || KeepBackup(path, (std::string(path) + ".bak").c_str());
+    ok = ok && RenameOver(temporary.c_str(), path);
+    if (!ok) RemoveLeftover(temporary.c_str());
     return ok;
 }

@@ -1,20 +1,45 @@
 // Reading and writing the Windows private-profile (INI) text format: the save
-// file and the settings file. A document holds a file's bytes line by line, so
-// writing a key changes that key's line and nothing else; reads follow the
+// file and the settings file. A document holds a file's text as one string,
+// so writing a key changes that key's line and nothing else; reads follow the
 // rules of GetPrivateProfileIntA / GetPrivateProfileStringA, so files written
 // by the Windows profile functions (or edited by hand) read as they do there.
-// The same code runs in the Windows and the Linux build; only the atomic file
-// replacement in IniSave touches the operating system.
+// The same code runs in the Windows and the Linux build; only IniSave touches
+// the operating system.
+//
+// Encodings, told apart by the file's first bytes as the profile functions do:
+//   - EF BB BF: UTF-8; FF FE: UTF-16 little-endian ("Unicode" in Notepad);
+//     FE FF: UTF-16 big-endian; anything else: 8-bit text in the ANSI code
+//     page, taken to be Windows-1252 (that of Windows in Western Europe and
+//     the Americas) whatever the machine's, so any byte comes back as written;
+//   - reads give 8-bit text as the "A" functions do: a character of
+//     Windows-1252 becomes its byte, any other becomes '?' (a character
+//     beyond U+FFFF two, one per UTF-16 unit). Windows puts a look-alike in
+//     place of some of those (U+0100 as 'A'); we do not, as no name or number
+//     the game writes holds one. Broken UTF-8 reads as Windows decodes it,
+//     each bad sequence one '?';
+//   - names asked for and values written are Windows-1252 text and are
+//     converted for a Unicode file; a save keeps the file's encoding and
+//     byte-order mark, as WritePrivateProfileStringA does, and everything the
+//     file held that was not written stays byte for byte (a last odd byte of
+//     a UTF-16 file, half a character, is dropped).
+//
+// Size: a file of up to kIniMaxFileSize bytes is read whole; of a longer one
+// only so much is read that memory and time stay bounded whatever lies on
+// disk: up to the last line break (a line cut in two would read a wrong
+// value) within its first kIniMaxFileSize - kIniSaveRoom bytes. The rest
+// reads as absent. A save over such a file first copies the whole old file
+// to "<path>.bak", then writes what was read with the keys set; the room
+// left keeps that within kIniMaxFileSize, so the saved file, keys added at
+// its end included, reads whole again and the backup stays as it was.
 //
 // Reading rules, as the Windows profile functions apply them:
 //   - lines end at CR, LF or CRLF; a last line without a line break counts;
-//     a UTF-8 byte-order mark at the start of the file is skipped;
 //   - blanks (TAB, LF, VT, FF, CR, ^Z, space) around names and values are
 //     ignored; section and key names compare without regard to ASCII case;
 //   - "[name]" starts a section (the name ends at the last ']' on the line);
 //     only the first section of a name is searched, and in it the first key;
-//   - a name or a value ends at a NUL byte; lines starting with ';' never
-//     match a key name, so they act as comments;
+//   - a name or a value ends at a NUL character; lines starting with ';'
+//     never match a key name, so they act as comments;
 //   - a value wrapped in matching single or double quotes loses them;
 //   - a key without '=' reads as missing; an empty value reads as empty
 //     text, and IniGetInt then gives its default.
@@ -23,19 +48,29 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
+
+// 2 MiB: a save file holds under a kilobyte, so only a damaged file comes near.
+constexpr size_t kIniMaxFileSize = 2u << 20;
+// What a save may add to the part read of a longer file (the yacht record's
+// 29 keys and 4 sections take about a kilobyte).
+constexpr size_t kIniSaveRoom = 64u << 10;
+
+enum class IniEncoding : uint8_t { kAnsi, kUtf8, kUtf16Le, kUtf16Be };
 
 struct IniDocument {
-    // The file's bytes, one entry per line, each with its own line break (a
-    // last line may have none). Concatenated, they are the file.
-    std::vector<std::string> lines;
+    // The file's text without its byte-order mark: the bytes themselves for an
+    // ANSI or UTF-8 file; for UTF-16 each unit in its UTF-8 form (surrogates,
+    // paired or not, in their three-byte form, so they are written back as read).
+    std::string text;
+    IniEncoding encoding = IniEncoding::kAnsi;  // a new file is ANSI
+    bool truncated = false;  // the file was longer than kIniMaxFileSize; text is its first part
 };
 
-// Replaces the document with the given bytes. Any bytes are accepted.
+// Replaces the document with the given file bytes. Any bytes are accepted.
 void IniParse(const char* bytes, size_t size, IniDocument& doc);
 
-// Reads a whole file into the document. A missing or unreadable file gives an
-// empty document and false.
+// Reads a file (at most kIniMaxFileSize + 1 bytes of it) into the document. A
+// missing or unreadable file gives an empty document and false.
 bool IniLoad(const char* path, IniDocument& doc);
 
 // GetPrivateProfileIntA: the value read as a signed decimal (or "0x" hex, "0o"
@@ -59,11 +94,13 @@ void IniGetString(const IniDocument& doc, const char* section, const char* key,
 // breaks or start with '[' or ';'.
 void IniSet(IniDocument& doc, const char* section, const char* key, const char* value);
 
-// The document's bytes.
+// The document's file bytes: its byte-order mark and text in its encoding.
 std::string IniSerialize(const IniDocument& doc);
 
-// Writes the document to path atomically: a temporary file beside it is
+// Writes the document to path atomically: the temporary file "<path>.tmp" is
 // written, flushed to disk and renamed over the target, so the file holds
-// either its old or its new bytes. Creates missing parent folders. On
+// either its old or its new bytes. A temporary file left by an interrupted
+// save, read-only or not, is removed first. A truncated document first has
+// the old file copied to "<path>.bak". Creates missing parent folders. On
 // failure the target keeps what it held and false comes back.
 bool IniSave(const IniDocument& doc, const char* path);

@@ -1,11 +1,16 @@
 // Fuzz target for the INI reader and writer: any bytes must parse, read and
 // write without crashing or reading out of bounds, serialize back to exactly
 // the same bytes, and after one IniSet the set value must read back while
-// every other read gives what it gave before.
+// every other read gives what it gave before. The same holds for UTF-16
+// files of any units, unpaired surrogates included; and an 8-bit file saved
+// again in each Unicode encoding must read exactly as the 8-bit file, before
+// and after the set.
 //
 // Input layout: byte 0 picks the section and key to set, byte 1 the length
-// of the value (taken from the following bytes, mapped to a plain alphabet);
-// everything after that is the file.
+// of the value (taken from the following bytes, mapped to a plain alphabet),
+// byte 2 the form of the file: its bytes as they are, those bytes as the
+// units of a UTF-16LE or UTF-16BE file, or an 8-bit file with its Unicode
+// twins. Everything after the value is the file.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "../persistence/unicode_text.h"
 #include "persistence/ini_file.h"
 
 namespace {
@@ -77,14 +83,79 @@ bool SameReads(const Reads& a, const Reads& b) {
     return true;
 }
 
+enum class Form { kBytes, kUtf16Le, kUtf16Be, kTwins };
+
+// An 8-bit file that means the same in ISO 8859-1 and Windows-1252 and does
+// not start like a byte-order mark, so that its Unicode twins hold the same
+// characters.
+std::string TwinableBytes(const uint8_t* data, size_t size) {
+    std::string bytes;
+    for (size_t i = 0; i < size; ++i) {
+        const uint8_t b = data[i];
+        bytes += static_cast<char>(b >= 0x80 && b < 0xA0 ? b & 0x7F : b);
+    }
+    const unsigned char first = bytes.empty() ? 0 : static_cast<unsigned char>(bytes[0]);
+    if (first == 0xEF || first == 0xFE || first == 0xFF) bytes[0] = 'x';
+    return bytes;
+}
+
+// Parsing and serializing give back the file, but for a UTF-16 file's odd last byte.
+void CheckRoundTrip(const IniDocument& doc, const std::string& file) {
+    const bool utf16 = doc.encoding == IniEncoding::kUtf16Le || doc.encoding == IniEncoding::kUtf16Be;
+    const size_t kept = utf16 && file.size() % 2 == 1 ? file.size() - 1 : file.size();
+    Check(IniSerialize(doc) == file.substr(0, kept), "parse/serialize changed the bytes");
+}
+
+void ReadAll(const IniDocument& doc, Reads* reads) {
+    for (size_t p = 0; p < kProbeCount; ++p) {
+        reads[p] = ReadProbe(doc, kSections[p / kKeyCount], kKeys[p % kKeyCount]);
+    }
+}
+
+void CheckSameReads(const IniDocument& doc, const Reads* expected, const char* what) {
+    for (size_t p = 0; p < kProbeCount; ++p) {
+        Check(SameReads(ReadProbe(doc, kSections[p / kKeyCount], kKeys[p % kKeyCount]), expected[p]),
+              what);
+    }
+}
+
+// Sets one key in the file, saves and reloads it: the value reads back, every
+// other read is what it was. Gives the reloaded document.
+IniDocument SetAndCheck(const std::string& file, size_t setProbe, const std::string& value) {
+    IniDocument doc;
+    IniParse(file.data(), file.size(), doc);
+    CheckRoundTrip(doc, file);
+
+    Reads before[kProbeCount];
+    ReadAll(doc, before);
+    IniSet(doc, kSections[setProbe / kKeyCount], kKeys[setProbe % kKeyCount], value.c_str());
+    const std::string written = IniSerialize(doc);
+
+    IniDocument reread;
+    IniParse(written.data(), written.size(), reread);
+    Check(reread.encoding == doc.encoding, "a save changed the encoding");
+    Check(IniSerialize(reread) == written, "re-parse changed the written bytes");
+
+    for (size_t p = 0; p < kProbeCount; ++p) {
+        const Reads after = ReadProbe(reread, kSections[p / kKeyCount], kKeys[p % kKeyCount]);
+        if (p == setProbe) {
+            Check(after.text[kReadSizeCount - 1] == value, "the set value does not read back");
+        } else {
+            Check(SameReads(before[p], after), "a read of another key changed");
+        }
+    }
+    return reread;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 2) return 0;
+    if (size < 3) return 0;
     const size_t setProbe = data[0] % kProbeCount;
     const size_t valueLength = data[1] % 48;
-    data += 2;
-    size -= 2;
+    const Form form = static_cast<Form>(data[2] % 4);
+    data += 3;
+    size -= 3;
 
     static const char kAlphabet[] = "abcXYZ0123456789-_ .:";
     std::string value;
@@ -95,31 +166,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     while (!value.empty() && value.back() == ' ') value.pop_back();
     while (!value.empty() && value.front() == ' ') value.erase(0, 1);
 
-    const char* file = reinterpret_cast<const char*>(data);
-    IniDocument doc;
-    IniParse(file, size, doc);
-    Check(IniSerialize(doc) == std::string(file, size), "parse/serialize changed the bytes");
-
-    Reads before[kProbeCount];
-    for (size_t p = 0; p < kProbeCount; ++p) {
-        before[p] = ReadProbe(doc, kSections[p / kKeyCount], kKeys[p % kKeyCount]);
-    }
-
-    const char* section = kSections[setProbe / kKeyCount];
-    const char* key = kKeys[setProbe % kKeyCount];
-    IniSet(doc, section, key, value.c_str());
-    const std::string written = IniSerialize(doc);
-
-    IniDocument reread;
-    IniParse(written.data(), written.size(), reread);
-    Check(IniSerialize(reread) == written, "re-parse changed the written bytes");
-
-    for (size_t p = 0; p < kProbeCount; ++p) {
-        const Reads after = ReadProbe(reread, kSections[p / kKeyCount], kKeys[p % kKeyCount]);
-        if (p == setProbe) {
-            Check(after.text[kReadSizeCount - 1] == value, "the set value does not read back");
-        } else {
-            Check(SameReads(before[p], after), "a read of another key changed");
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    switch (form) {
+        case Form::kBytes:
+            SetAndCheck(bytes, setProbe, value);
+            break;
+        case Form::kUtf16Le:
+            SetAndCheck("\xFF\xFE" + bytes, setProbe, value);
+            break;
+        case Form::kUtf16Be:
+            SetAndCheck("\xFE\xFF" + bytes, setProbe, value);
+            break;
+        case Form::kTwins: {
+            const std::string ansi = TwinableBytes(data, size);
+            IniDocument doc;
+            IniParse(ansi.data(), ansi.size(), doc);
+            Check(doc.encoding == IniEncoding::kAnsi, "a twinable file is not 8-bit");
+            Reads before[kProbeCount];
+            ReadAll(doc, before);
+            Reads after[kProbeCount];
+            ReadAll(SetAndCheck(ansi, setProbe, value), after);
+            for (const UnicodeEncoding& encoding : kUnicodeEncodings) {
+                const std::string twin = encoding.encode(Widen(ansi));
+                IniDocument twinDoc;
+                IniParse(twin.data(), twin.size(), twinDoc);
+                CheckSameReads(twinDoc, before, "a Unicode twin reads differently");
+                CheckSameReads(SetAndCheck(twin, setProbe, value), after,
+                               "a Unicode twin reads differently after the set");
+            }
+            break;
         }
     }
     return 0;

@@ -1,6 +1,6 @@
 // The INI reader and writer: reads as the Windows profile functions read,
-// writes that keep the rest of the file byte for byte, atomic saves, and
-// damaged files.
+// in every encoding they know, writes that keep the rest of the file byte for
+// byte, atomic saves, the size bound, and damaged files.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 
 #include "persistence/ini_file.h"
 #include "temp_folder.h"
+#include "unicode_text.h"
 
 namespace {
 
@@ -138,6 +139,101 @@ TEST(IniRead, DefaultsLoseTrailingSpacesAndQuotes) {
     EXPECT_EQ(ReadString(doc, "misc", "M1", 4, "abcdef"), "abc");
 }
 
+// ---- Unicode files ---------------------------------------------------------
+
+struct UnicodeReadCase {
+    const char* key;  // in section "misc"
+    std::u16string value;
+    const char* expected;  // Windows-1252, as GetPrivateProfileStringA gives it
+};
+
+TEST(IniUnicode, ReadsAsTheAFunctionsInEveryEncoding) {
+    const UnicodeReadCase cases[] = {
+        {"M1", u"-1660661558", "-1660661558"},
+        {"M2", u"Caf\u00e9 \u00ff\u00a0", "Caf\xe9 \xff\xa0"},
+        {"M3", u"\u20ac\u0160\u0178\u2122", "\x80\x8a\x9f\x99"},  // the code page's own 0x80..0x9F
+        {"M4", u"\u0081\u009d", "\x81\x9d"},                      // its undefined bytes
+        {"M5", u"\u0080\u009f\u4e2d\u0100", "????"},              // not in the code page
+        {"M6", u"\U0001F600", "??"},                              // one '?' per UTF-16 unit
+        {"M7", u"\"\u00e9\"", "\xe9"},
+    };
+    std::u16string file = u"[misc]\r\n";
+    for (const UnicodeReadCase& c : cases) file += Widen(c.key) + u"=" + c.value + u"\r\n";
+    file += u"[Caf\u00e9]\r\nM1=7\r\n";
+
+    for (const UnicodeEncoding& encoding : kUnicodeEncodings) {
+        const IniDocument doc = Parse(encoding.encode(file));
+        for (const UnicodeReadCase& c : cases) {
+            EXPECT_EQ(ReadString(doc, "misc", c.key), c.expected) << encoding.name << " " << c.key;
+        }
+        EXPECT_EQ(IniGetInt(doc, "misc", "M1", 0), static_cast<int32_t>(0x9D0450CAu)) << encoding.name;
+        EXPECT_EQ(IniGetInt(doc, "CAF\xe9", "m1", 0), 7) << encoding.name;  // names asked in Windows-1252
+        // The cut counts UTF-16 units: half a pair is one '?'.
+        EXPECT_EQ(ReadString(doc, "misc", "M6", 2), "?") << encoding.name;
+    }
+}
+
+TEST(IniUnicode, UnpairedSurrogatesReadAsOneQuestionMarkEach) {
+    const std::u16string file = u"[misc]\r\nM1=a\xD800z\xDC00\r\nM2=\xDBFF";
+    for (auto encode : {Utf16Le, Utf16Be}) {
+        const IniDocument doc = Parse(encode(file));
+        EXPECT_EQ(ReadString(doc, "misc", "M1"), "a?z?");
+        EXPECT_EQ(ReadString(doc, "misc", "M2"), "?");
+        EXPECT_EQ(IniSerialize(doc), encode(file));
+    }
+}
+
+TEST(IniUnicode, BrokenUtf8ReadsAsWindowsDecodesIt) {
+    const ReadCase cases[] = {
+        {"a lead byte alone", "M1=a\xe9z\n", "M1", "a?z"},
+        {"a sequence cut short", "M1=a\xe2\x82z\n", "M1", "a?z"},
+        {"an encoded surrogate", "M1=a\xed\xa0\x80z\n", "M1", "a??z"},
+        {"an overlong form", "M1=a\xc0\xafz\n", "M1", "a??z"},
+        {"an overlong three-byte form", "M1=a\xe0\x90\x80z\n", "M1", "a??z"},
+        {"an overlong four-byte form", "M1=a\xf0\x88\x80\x80z\n", "M1", "a???z"},
+        {"past U+10FFFF", "M1=a\xf4\x90\x80\x80z\n", "M1", "a???z"},
+        {"U+10FFFF itself", "M1=a\xf4\x8f\xbf\xbfz\n", "M1", "a??z"},
+        {"stray continuation bytes", "M1=a\x80\x80z\n", "M1", "a??z"},
+        {"cut off by the end of the file", "M1=a\xf0\x9fz", "M1", "a?"},
+    };
+    for (const ReadCase& c : cases) {
+        const IniDocument doc = Parse("\xEF\xBB\xBF[misc]\n" + c.file);
+        EXPECT_EQ(ReadString(doc, "misc", c.key), c.expected) << c.what;
+        EXPECT_EQ(IniSerialize(doc), "\xEF\xBB\xBF[misc]\n" + c.file) << c.what;
+    }
+}
+
+TEST(IniUnicode, ByteOrderMarksDecideTheEncoding) {
+    EXPECT_EQ(Parse("\xFF\xFE").encoding, IniEncoding::kUtf16Le);
+    EXPECT_EQ(Parse("\xFE\xFF").encoding, IniEncoding::kUtf16Be);
+    EXPECT_EQ(Parse("\xEF\xBB\xBF").encoding, IniEncoding::kUtf8);
+    EXPECT_EQ(Parse("\xFF").encoding, IniEncoding::kAnsi);
+    EXPECT_EQ(Parse("\xEF\xBB").encoding, IniEncoding::kAnsi);
+    // Without a mark, UTF-16 is 8-bit text full of NULs, as Windows reads it.
+    const std::string unmarked = Utf16Le(u"[misc]\r\nM1=1\r\n").substr(2);
+    EXPECT_EQ(ReadString(Parse(unmarked), "misc", "M1"), "<default>");
+    // An odd last byte is half a character.
+    EXPECT_EQ(IniSerialize(Parse(Utf16Le(u"[misc]\r\nM1=1") + "2")), Utf16Le(u"[misc]\r\nM1=1"));
+}
+
+TEST(IniUnicode, WritesKeepTheEncodingAndEverythingElse) {
+    const std::u16string before =
+        u"; \u4e2d\u6587 notes\r\n[misc]\r\nM1 = 0 \r\n\r\n[mine]\r\nx=\U0001F600\u00e9\r\n";
+    const std::u16string after =
+        u"; \u4e2d\u6587 notes\r\n[misc]\r\nM1 = 1 \r\nYD6=Caf\u00e9 \u20ac\r\n\r\n"
+        u"[mine]\r\nx=\U0001F600\u00e9\r\n[Pr\u00eds]\r\nPD1=5\r\n";
+    for (const UnicodeEncoding& encoding : kUnicodeEncodings) {
+        IniDocument doc = Parse(encoding.encode(before));
+        IniSet(doc, "misc", "M1", "1");
+        IniSet(doc, "misc", "YD6", "Caf\xe9 \x80");
+        IniSet(doc, "Pr\xeds", "PD1", "5");
+        EXPECT_EQ(IniSerialize(doc), encoding.encode(after)) << encoding.name;
+        EXPECT_EQ(ReadString(doc, "misc", "YD6"), "Caf\xe9 \x80") << encoding.name;
+        EXPECT_EQ(ReadString(doc, "PR\xeds", "PD1"), "5") << encoding.name;
+        EXPECT_EQ(ReadString(doc, "pr\xcds", "PD1"), "<default>") << encoding.name;  // only ASCII folds
+    }
+}
+
 // ---- writes ----------------------------------------------------------------
 
 TEST(IniWrite, ReplacesAValueInPlaceAndKeepsEverythingElse) {
@@ -157,6 +253,7 @@ TEST(IniWrite, AddsAMissingKeyAfterTheLastKeyOfItsSection) {
     EXPECT_EQ(SetAndSerialize("[misc]\r\n\r\n[b]\r\n", "misc", "M1", "1"),
               "[misc]\r\nM1=1\r\n\r\n[b]\r\n");
     EXPECT_EQ(SetAndSerialize("[misc]", "misc", "M1", "1"), "[misc]\r\nM1=1\r\n");
+    EXPECT_EQ(SetAndSerialize("[misc]\rM1=1\r", "misc", "M2", "2"), "[misc]\rM1=1\rM2=2\r");
 }
 
 TEST(IniWrite, AddsAMissingSectionAtTheEnd) {
@@ -170,6 +267,59 @@ TEST(IniWrite, ValuesAreOneLineWithoutLeadingBlanks) {
     EXPECT_EQ(SetAndSerialize("M1=1\n", "", "M1", "2"), "M1=1\n");  // no section name: nothing written
 }
 
+// ---- size bound ------------------------------------------------------------
+
+namespace {
+
+// The bytes of a file of exactly `size` bytes: a section, then blank lines,
+// then `tail` (which must fit).
+std::string FileOfSize(size_t size, const std::string& tail) {
+    const std::string head = "[misc]\r\nM1=1\r\n";
+    return head + std::string(size - head.size() - tail.size(), '\n') + tail;
+}
+
+// How much of a longer file is read.
+constexpr size_t kReadOfALongerFile = kIniMaxFileSize - kIniSaveRoom;
+
+}  // namespace
+
+TEST(IniSize, AFileUpToTheBoundReadsWhole) {
+    const std::string file = FileOfSize(kIniMaxFileSize, "M2=12345\r\n");
+    const IniDocument doc = Parse(file);
+    EXPECT_FALSE(doc.truncated);
+    EXPECT_EQ(IniGetInt(doc, "misc", "M2", 0), 12345);
+    EXPECT_EQ(IniSerialize(doc), file);
+}
+
+TEST(IniSize, ALongerFileReadsItsWholeLinesLeavingRoomForASave) {
+    const std::string past(kIniSaveRoom, '\n');  // takes each file past the bound
+    const std::string kept = FileOfSize(kReadOfALongerFile, "M2=12345\r\n");
+    IniDocument doc = Parse(kept + "M3=3\n" + past);
+    EXPECT_TRUE(doc.truncated);
+    EXPECT_EQ(IniGetInt(doc, "misc", "M1", 0), 1);
+    EXPECT_EQ(IniGetInt(doc, "misc", "M2", 0), 12345);
+    EXPECT_EQ(IniGetInt(doc, "misc", "M3", -1), -1);
+    EXPECT_EQ(IniSerialize(doc), kept);
+
+    // A line the limit cuts in two would read as "M2=123".
+    doc = Parse(FileOfSize(kReadOfALongerFile - 3, "M2=") + "12345\n" + past);
+    EXPECT_EQ(IniGetInt(doc, "misc", "M2", -1), -1);
+
+    // The same in UTF-16, where the limit counts bytes too: "M2=12" is inside.
+    const std::u16string units = u"[misc]\r\nM1=1\r\n" +
+                                 std::u16string(kReadOfALongerFile / 2 - 20, u'\n') +
+                                 u"M2=12345\r\n" + Widen(past);
+    doc = Parse(Utf16Le(units));
+    EXPECT_TRUE(doc.truncated);
+    EXPECT_EQ(IniGetInt(doc, "misc", "M1", 0), 1);
+    EXPECT_EQ(IniGetInt(doc, "misc", "M2", -1), -1);
+
+    // No line break within the limit: nothing is read.
+    doc = Parse("M1=" + std::string(kIniMaxFileSize, '7'));
+    EXPECT_TRUE(doc.truncated);
+    EXPECT_TRUE(doc.text.empty());
+}
+
 // ---- files -----------------------------------------------------------------
 
 using IniFile = TempFolderTest;
@@ -177,7 +327,7 @@ using IniFile = TempFolderTest;
 TEST_F(IniFile, MissingFileLoadsEmpty) {
     IniDocument doc = Parse("[misc]\nM1=1\n");
     EXPECT_FALSE(IniLoad("Brinecrest/none.ini", doc));
-    EXPECT_TRUE(doc.lines.empty());
+    EXPECT_TRUE(doc.text.empty());
     EXPECT_EQ(IniGetInt(doc, "misc", "M1", 12), 12);
 }
 
@@ -200,6 +350,42 @@ TEST_F(IniFile, FailedSaveCleansUpAndReportsFalse) {
     EXPECT_FALSE(IniSave(Parse("[misc]\nM1=1\n"), "Brinecrest/test.ini"));
     EXPECT_EQ(FolderEntries("Brinecrest"), "test.ini");
     EXPECT_TRUE(std::filesystem::is_directory("Brinecrest/test.ini"));
+}
+
+// A save that died between writing and renaming its temporary file leaves it
+// behind, maybe read-only (copied from a read-only folder, or a tool that
+// marks what it writes): the next save must still go through.
+TEST_F(IniFile, ALeftoverTemporaryFileNeverBlocksASave) {
+    WriteFile("Brinecrest/test.ini.tmp", "[misc]\r\nM1=half a save");
+    std::filesystem::permissions("Brinecrest/test.ini.tmp", std::filesystem::perms::owner_read |
+                                                                std::filesystem::perms::group_read);
+    ASSERT_TRUE(IniSave(Parse("[misc]\r\nM1=2\r\n"), "Brinecrest/test.ini"));
+    EXPECT_EQ(ReadFile("Brinecrest/test.ini"), "[misc]\r\nM1=2\r\n");
+    EXPECT_EQ(FolderEntries("Brinecrest"), "test.ini");
+}
+
+TEST_F(IniFile, SaveOverAnOversizedFileKeepsTheWholeOldFileAsBackup) {
+    const std::string big = FileOfSize(kIniMaxFileSize + 4, "M2=2\r\n") + "[tail]\r\nx=1\r\n";
+    WriteFile("Brinecrest/test.ini", big);
+    WriteFile("Brinecrest/test.ini.bak", "an older backup");
+    IniDocument doc;
+    ASSERT_TRUE(IniLoad("Brinecrest/test.ini", doc));
+    ASSERT_TRUE(doc.truncated);
+    IniSet(doc, "misc", "M1", "5");
+    ASSERT_TRUE(IniSave(doc, "Brinecrest/test.ini"));
+
+    EXPECT_EQ(ReadFile("Brinecrest/test.ini.bak"), big);
+    const std::string saved = ReadFile("Brinecrest/test.ini");
+    EXPECT_LE(saved.size(), kIniMaxFileSize);
+    EXPECT_EQ(saved.compare(0, 14, "[misc]\r\nM1=5\r\n"), 0);
+    EXPECT_EQ(FolderEntries("Brinecrest"), "test.ini test.ini.bak");
+
+    // The trimmed file, with what the save added, is an ordinary one: saving
+    // it again leaves the backup alone.
+    ASSERT_TRUE(IniLoad("Brinecrest/test.ini", doc));
+    EXPECT_FALSE(doc.truncated);
+    ASSERT_TRUE(IniSave(doc, "Brinecrest/test.ini"));
+    EXPECT_EQ(ReadFile("Brinecrest/test.ini.bak"), big);
 }
 
 // ---- damaged input ---------------------------------------------------------

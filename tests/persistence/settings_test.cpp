@@ -7,6 +7,7 @@
 
 #include "persistence/settings.h"
 #include "temp_folder.h"
+#include "unicode_text.h"
 
 namespace {
 
@@ -57,12 +58,16 @@ TEST_F(PriceSetting, ReadsPricemultRaisedTo10AndCapped) {
         {"[General]\npricemult=150%\n", 150},
         {"[General]\npricemult=\n", 10},
         {std::string("\xff\xfe\0garbage\n[General\n", 20), 10},
+        // Saved again by Notepad as "Unicode", "Unicode big endian", "UTF-8".
+        {Utf16Le(u"; prices\r\n[General]\r\npricemult=150\r\n"), 150},
+        {Utf16Be(u"[General]\r\npricemult=75\r\n"), 75},
+        {Utf8WithBom(u"[General]\r\npricemult=120\r\n"), 120},
     };
     for (const SettingCase& c : cases) {
         WriteFile(kSettingsFilePath, c.file);
         priceMultiplier = 55;
         LoadPriceSetting();
-        EXPECT_EQ(priceMultiplier, c.expected) << c.file;
+        EXPECT_EQ(priceMultiplier, c.expected) << testing::PrintToString(c.file);
     }
 }
 

@@ -7,8 +7,10 @@
 #include <string>
 
 #include "data/anchorages.h"
+#include "persistence/ini_file.h"
 #include "persistence/yacht_record.h"
 #include "temp_folder.h"
+#include "unicode_text.h"
 
 namespace {
 
@@ -203,4 +205,55 @@ TEST_F(YachtRecordFile, AVehicleItsMenuCannotStoreLoadsAsNone) {
         EXPECT_EQ(static_cast<uint32_t>(yachtRecord.boat1), boats[i % 8]);
         EXPECT_EQ(static_cast<uint32_t>(yachtRecord.boat2), boats[i % 8]);
     }
+}
+
+// Opened and saved again in Notepad as "Unicode" (or either other Unicode
+// encoding): the yacht stays owned, a save keeps the encoding, every key and
+// the player's own section, and a name in Windows-1252 comes back.
+TEST_F(YachtRecordFile, UnicodeSaveFilesLoadAndSaveInTheirEncoding) {
+    const std::u16string mine = u"[mine]\r\nnote=\u4e2d\u6587 \U0001F6A2\r\n";
+    for (const UnicodeEncoding& encoding : kUnicodeEncodings) {
+        WriteFile(kSaveFilePath, encoding.encode(Widen(kFullSave) + mine));
+        LoadYachtRecord();
+        EXPECT_EQ(Describe(yachtRecord), kFullRecord) << encoding.name;
+
+        std::strcpy(yachtRecord.yachtName, "Caf\xe9 \x80");
+        yachtRecord.anchorage = 5;
+        SaveYachtRecord();
+        std::u16string expected = Widen(kFullSave) + mine;
+        expected.replace(expected.find(u"Sea Breeze II"), 13, u"Caf\u00e9 \u20ac");
+        expected.replace(expected.find(u"YD7=36"), 6, u"YD7=5");
+        EXPECT_EQ(ReadFile(kSaveFilePath), encoding.encode(expected)) << encoding.name;
+
+        LoadYachtRecord();
+        EXPECT_STREQ(yachtRecord.yachtName, "Caf\xe9 \x80") << encoding.name;
+        EXPECT_EQ(yachtRecord.anchorage, 5) << encoding.name;
+        EXPECT_EQ(yachtRecord.owned, 1) << encoding.name;
+    }
+}
+
+// A save file grown past the size bound: the yacht near its start still
+// loads, a save trims the file and keeps the old one whole beside it; a yacht
+// past the bound is not seen, but a save over it keeps it in the backup.
+TEST_F(YachtRecordFile, OversizedSaveFileKeepsTheYachtAndABackup) {
+    const std::string junk(kIniMaxFileSize, '\n');
+    WriteFile(kSaveFilePath, kFullSave + junk);
+    LoadYachtRecord();
+    EXPECT_EQ(Describe(yachtRecord), kFullRecord);
+    SaveYachtRecord();
+    EXPECT_EQ(ReadFile(std::string(kSaveFilePath) + ".bak"), kFullSave + junk);
+    EXPECT_LE(ReadFile(kSaveFilePath).size(), kIniMaxFileSize);
+    LoadYachtRecord();
+    EXPECT_EQ(Describe(yachtRecord), kFullRecord);
+
+    // The yacht bought over it is in the saved file where the next load finds it.
+    WriteFile(kSaveFilePath, junk + kFullSave);
+    LoadYachtRecord();
+    EXPECT_EQ(Describe(yachtRecord), kDefaultRecord);
+    yachtRecord.owned = 1;
+    SaveYachtRecord();
+    EXPECT_EQ(ReadFile(std::string(kSaveFilePath) + ".bak"), junk + kFullSave);
+    yachtRecord.owned = 0;
+    LoadYachtRecord();
+    EXPECT_EQ(yachtRecord.owned, 1);
 }

@@ -4,7 +4,10 @@
 //       IniGetInt / IniGetString as through GetPrivateProfileIntA / StringA;
 //   (b) files written by IniSet / IniSave read back through the profile
 //       functions with the values that were set;
-//   (c) odd hand-written files read identically by both.
+//   (c) odd hand-written files read identically by both, as 8-bit text and
+//       saved again in each Unicode encoding;
+//   (d) saves over Unicode files, leftover temporary files and files past
+//       the size bound: Windows reads what we wrote, nothing is lost.
 // Prints one line per failure and ends with "N passed, M failed"; the exit
 // code is non-zero when anything failed.
 #include <windows.h>
@@ -15,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "../persistence/unicode_text.h"
 #include "persistence/ini_file.h"
 
 namespace {
@@ -198,6 +202,26 @@ struct OddFile {
     std::string bytes;
 };
 
+// Writes the file and compares every probe; gives the file's path.
+std::string CompareOddFile(const std::string& what, const char* name, const std::string& bytes) {
+    const char* const keys[] = {"M1", "M2", "M3", "M4", "M5", "M6", "M7",
+                                "M8", "M9", "M10", "M11", "M12", "M13"};
+    const std::string path = PathOf(name);
+    WriteRaw(path, bytes);
+    FlushProfileCache(path);
+    const IniDocument doc = Load(path);
+    for (const char* key : keys) CompareBoth(what, path, doc, "misc", key);
+    CompareBoth(what, path, doc, "a]b", "M3");
+    CompareBoth(what, path, doc, "", "M1");
+    for (DWORD size : {1u, 2u, 3u, 254u, 255u}) {
+        CompareString(what, path, doc, "misc", "M1", "dflt", size);
+        CompareString(what, path, doc, "misc", "M2", "dflt", size);
+        CompareString(what, path, doc, "misc", "M6", "dflt", size);
+    }
+    CompareString(what, path, doc, "misc", "none", "dflt   ", 255);
+    return path;
+}
+
 void OddFilesReadAlike() {
     static const char kNulBytes[] = "[misc]\nM1=1\0junk\nM2\0x=2\n\0[a]b]\nM3=3\n";
     const OddFile files[] = {
@@ -220,23 +244,143 @@ void OddFilesReadAlike() {
         {"long value", "[misc]\nM1=" + std::string(300, 'v') + "\nM2=\"" + std::string(253, 'q') +
                            "\"\n"},
     };
-    const char* const keys[] = {"M1", "M2", "M3", "M4", "M5", "M6", "M7",
-                                "M8", "M9", "M10", "M11", "M12", "M13"};
     int index = 0;
     for (const OddFile& file : files) {
-        const std::string path = PathOf(("odd" + std::to_string(index++) + ".ini").c_str());
-        WriteRaw(path, file.bytes);
-        FlushProfileCache(path);
-        const IniDocument doc = Load(path);
-        for (const char* key : keys) CompareBoth(file.what, path, doc, "misc", key);
-        CompareBoth(file.what, path, doc, "a]b", "M3");
-        CompareBoth(file.what, path, doc, "", "M1");
-        for (DWORD size : {1u, 2u, 3u, 254u, 255u}) {
-            CompareString(file.what, path, doc, "misc", "M1", "dflt", size);
-            CompareString(file.what, path, doc, "misc", "M2", "dflt", size);
+        CompareOddFile(file.what, ("odd" + std::to_string(index++) + ".ini").c_str(), file.bytes);
+        for (const UnicodeEncoding& encoding : kUnicodeEncodings) {
+            CompareOddFile(file.what + std::string(" in ") + encoding.name,
+                           ("odd" + std::to_string(index++) + ".ini").c_str(),
+                           encoding.encode(Widen(file.bytes)));
         }
-        CompareString(file.what, path, doc, "misc", "none", "dflt   ", 255);
     }
+}
+
+void UnicodeFilesReadAlike() {
+    const std::u16string characters =
+        u"[misc]\r\nM1=caf\u00e9 \u00ff\u00a0\r\nM2=\u20ac\u0160\u0178\u2122\r\nM3=\u0081\u009d\r\n"
+        u"M4=\u0080\u009f\u4e2d\r\nM5=\U0001F600x\r\nM6=\"\U0001F600\"\r\nM7=\xD800" u"a\xDC00\r\n"
+        u"M8=\u00b2\u0660\r\nM9=\"\u00e9\"\r\n[Caf\u00e9]\r\nM1=7\r\n";
+    int index = 0;
+    for (const UnicodeEncoding& encoding : kUnicodeEncodings) {
+        const std::string what = std::string("characters in ") + encoding.name;
+        const std::string path =
+            CompareOddFile(what, ("unicode" + std::to_string(index++) + ".ini").c_str(),
+                           encoding.encode(characters));
+        const IniDocument doc = Load(path);
+        for (const char* section : {"Caf\xe9", "CAF\xe9", "caf\xc9"}) {
+            CompareBoth(what, path, doc, section, "M1");
+        }
+    }
+    const std::string broken =
+        "\xEF\xBB\xBF[misc]\nM1=a\xe9z\nM2=a\xe2\x82z\nM3=a\xed\xa0\x80z\nM4=a\xc0\xafz\n"
+        "M5=a\xe0\x90\x80z\nM6=a\xf4\x90\x80\x80z\nM7=a\xf4\x8f\xbf\xbfz\nM8=a\x80\x80z\n"
+        "M9=a\xf0\x88\x80\x80z\nM10=a\xf5z\nM11=a\xef\xbf\xbfz\nM13=a\xe0\x80\x80z\nM12=a\xf0\x9f";
+    CompareOddFile("broken UTF-8", "unicode-broken.ini", broken);
+}
+
+// ---- (d) saves over Unicode, leftover and oversized files ---------------------
+
+bool FileStartsWith(const std::string& path, const std::string& bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    std::string head(bytes.size(), '\0');
+    const size_t got = std::fread(&head[0], 1, head.size(), file);
+    std::fclose(file);
+    return got == bytes.size() && head == bytes;
+}
+
+std::string ReadRaw(const std::string& path) {
+    std::string bytes;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return bytes;
+    char chunk[65536];
+    size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, got);
+    std::fclose(file);
+    return bytes;
+}
+
+void ExpectWindowsReads(const std::string& what, const std::string& path, const char* section,
+                        const char* key, const char* value) {
+    char text[255] = {};
+    GetPrivateProfileStringA(section, key, "<missing>", text, sizeof text, path.c_str());
+    Expect(std::strcmp(text, value) == 0, Where(what, section, key) +
+                                              ": GetPrivateProfileStringA \"" + Show(text) +
+                                              "\", set \"" + Show(value) + "\"");
+}
+
+// As SaveYachtRecord does it: load, set keys old and new, save over the file.
+void SavesOverUnicodeFilesStayReadable() {
+    const std::u16string original =
+        u"; \u4e2d\u6587\r\n[misc]\r\nM1=0\r\n\r\n[mine]\r\nnote=\U0001F6A2 \u00e9\r\n"
+        u"[yachtdata]\r\nYD6=Old\r\n";
+    int index = 0;
+    for (const UnicodeEncoding& encoding : kUnicodeEncodings) {
+        const std::string what = std::string("our save over ") + encoding.name;
+        const std::string path = PathOf(("saved" + std::to_string(index++) + ".sav").c_str());
+        const std::string bom = encoding.encode(u"");
+        WriteRaw(path, encoding.encode(original));
+        IniDocument doc = Load(path);
+        IniSet(doc, "misc", "M1", "1");
+        IniSet(doc, "misc", "M2", "-1660661558");
+        IniSet(doc, "yachtdata", "YD6", "Caf\xe9 \x80 Wave");
+        IniSet(doc, "pricedata", "PD1", "6000000");
+        Expect(IniSave(doc, path.c_str()), what + ": IniSave failed");
+        FlushProfileCache(path);
+        Expect(FileStartsWith(path, bom), what + ": the byte-order mark is gone");
+        ExpectWindowsReads(what, path, "misc", "M1", "1");
+        ExpectWindowsReads(what, path, "misc", "M2", "-1660661558");
+        ExpectWindowsReads(what, path, "yachtdata", "YD6", "Caf\xe9 \x80 Wave");
+        ExpectWindowsReads(what, path, "pricedata", "PD1", "6000000");
+        ExpectWindowsReads(what, path, "mine", "note", "?? \xe9");
+        const IniDocument reread = Load(path);
+        for (const char* key : {"M1", "M2"}) CompareBoth(what, path, reread, "misc", key);
+        CompareBoth(what, path, reread, "mine", "note");
+        CompareBoth(what, path, reread, "yachtdata", "YD6");
+
+        // And Windows writing into what we saved keeps it readable to us.
+        WritePrivateProfileStringA("misc", "M3", "\xe9t\xe9", path.c_str());
+        FlushProfileCache(path);
+        Expect(FileStartsWith(path, bom), what + ": Windows dropped the byte-order mark");
+        const IniDocument again = Load(path);
+        for (const char* key : {"M1", "M2", "M3"}) CompareBoth(what, path, again, "misc", key);
+        CompareBoth(what, path, again, "mine", "note");
+        CompareBoth(what, path, again, "yachtdata", "YD6");
+    }
+}
+
+// A save interrupted before its rename leaves "<file>.tmp"; Windows will not
+// delete or overwrite it while it is read-only.
+void LeftoverTemporaryFilesNeverBlock() {
+    const std::string path = PathOf("leftover.sav");
+    const std::string temporary = PathOf("leftover.sav.tmp");
+    WriteRaw(path, "[misc]\r\nM1=0\r\n");
+    WriteRaw(temporary, "[misc]\r\nM1=half a sa");
+    SetFileAttributesA(temporary.c_str(), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN);
+    IniDocument doc = Load(path);
+    IniSet(doc, "misc", "M1", "1");
+    Expect(IniSave(doc, path.c_str()), "leftover: IniSave failed over a read-only temporary file");
+    FlushProfileCache(path);
+    Expect(GetPrivateProfileIntA("misc", "M1", 9, path.c_str()) == 1,
+           "leftover: GetPrivateProfileIntA does not see the save");
+    Expect(GetFileAttributesA(temporary.c_str()) == INVALID_FILE_ATTRIBUTES,
+           "leftover: temporary file left behind");
+}
+
+void OversizedFilesKeepABackup() {
+    const std::string path = PathOf("big.sav");
+    const std::string backup = PathOf("big.sav.bak");
+    const std::string big = "[misc]\r\nM1=1\r\n" + std::string(kIniMaxFileSize, '\n') + "[tail]\r\nx=1\r\n";
+    WriteRaw(path, big);
+    IniDocument doc = Load(path);
+    Expect(doc.truncated, "oversized: the document is not marked truncated");
+    IniSet(doc, "misc", "M2", "2");
+    Expect(IniSave(doc, path.c_str()), "oversized: IniSave failed");
+    FlushProfileCache(path);
+    Expect(GetPrivateProfileIntA("misc", "M1", 9, path.c_str()) == 1 &&
+               GetPrivateProfileIntA("misc", "M2", 9, path.c_str()) == 2,
+           "oversized: GetPrivateProfileIntA does not read the trimmed save");
+    Expect(ReadRaw(backup) == big, "oversized: the backup is not the old file");
 }
 
 }  // namespace
@@ -250,6 +394,10 @@ int main() {
     WindowsWritesWeRead();
     WeWriteWindowsReads();
     OddFilesReadAlike();
+    UnicodeFilesReadAlike();
+    SavesOverUnicodeFilesStayReadable();
+    LeftoverTemporaryFilesNeverBlock();
+    OversizedFilesKeepABackup();
 
     for (auto it = created.rbegin(); it != created.rend(); ++it) DeleteFileA(it->c_str());
     RemoveDirectoryA((folder + "Brinecrest").c_str());
