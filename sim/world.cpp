@@ -90,6 +90,10 @@ constexpr int kMaxAttachmentDepth = 16;
 void Resolve(int32_t handle, int depth, Vec3& position, float& heading) {
     const Entity* e = FindEntity(handle);
     if (e == nullptr) return;
+    if (e->vehicle != 0 && depth < kMaxAttachmentDepth && EntityExists(e->vehicle)) {
+        Resolve(e->vehicle, depth + 1, position, heading);
+        return;
+    }
     if (e->attachment.parent == 0 || depth >= kMaxAttachmentDepth || !EntityExists(e->attachment.parent)) {
         position = e->position;
         heading = e->heading;
@@ -142,7 +146,9 @@ int32_t PlayerPed() { return world::Get().playerPed; }
 
 void SetPlayerPosition(const Vec3& position) {
     Entity* player = FindEntity(PlayerPed());
-    if (player != nullptr) player->position = position;
+    if (player == nullptr) return;
+    player->vehicle = 0;
+    player->position = position;
 }
 
 Vec3 PlayerPosition() { return WorldPosition(PlayerPed()); }
@@ -151,6 +157,13 @@ void SetPlayerModel(uint32_t model) {
     world::Get().playerModel = model;
     Entity* player = FindEntity(PlayerPed());
     if (player != nullptr) player->model = model;
+}
+
+int32_t SwitchPlayerCharacter(uint32_t model, const Vec3& at) {
+    world::State& s = world::Get();
+    s.playerPed = CreateEntity(EntityKind::Ped, model, at, 0.0f, "player").handle;
+    s.playerModel = model;
+    return s.playerPed;
 }
 
 float ScreenBlackness() {
