@@ -25,6 +25,9 @@ struct BlipInfo {
 std::vector<const BlipInfo*> LiveBlips();
 std::vector<const BlipInfo*> LiveBlipsNamed(const std::string& name);
 const BlipInfo* FindBlip(int32_t handle);
+// Puts a live blip somewhere else, as the game would for a script that moves
+// it; GetBlipCoords then answers the new place.
+void MoveBlip(int32_t handle, const Vec3& position);
 
 // The text most recently added with AddTextComponentString, for the commands
 // (blip names, help texts, feed posts) that take their text that way.

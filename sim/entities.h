@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "sim/world.h"
+
 namespace sim {
 
 // ---- models ------------------------------------------------------------------
@@ -75,9 +77,22 @@ struct EntityDetails {
 EntityDetails& Details(int32_t handle);
 const EntityDetails* FindDetails(int32_t handle);
 
-// The ped the player sits in, 0 for none.
-void SetPlayerVehicle(int32_t vehicle);
-int32_t PlayerVehicle();
+// ---- the player in vehicles --------------------------------------------------------
+// SetPedIntoVehicle seats a ped at once; moving a seated ped with
+// SetEntityCoordsNoOffset takes it out, and a deleted vehicle leaves its
+// peds standing where it was.
+void SetPlayerVehicle(int32_t vehicle);  // the player in its driver's seat; 0: out of any vehicle
+int32_t PlayerVehicle();                 // the vehicle the player sits in, 0 for none
+int32_t PlayerSeat();                    // and the seat, -1 the driver's
+// The player at the wheel moves the vehicle: it stands at `to` facing
+// `heading`, and whatever is attached to it follows. Only from the driver's
+// seat of a vehicle that is not frozen; false, and nothing moves, otherwise.
+bool DrivePlayerVehicle(const Vec3& to, float heading);
+// The player dies where they are (in a vehicle, the body stays in its seat);
+// `framesDead` frames later the game brings the same ped back at `respawnAt`,
+// out of any vehicle and otherwise as it was (a freeze stays).
+void KillPlayer(const Vec3& respawnAt, int framesDead);
+bool PlayerDead();
 
 namespace entities {
 void Reset();

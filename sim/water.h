@@ -1,5 +1,6 @@
 // The sea: water calming quads (rectangles where the waves are flattened),
-// the global wave scale, and the water's height (sea level everywhere, 0.0).
+// the global wave scale, and the water's height (one sea level everywhere,
+// 0.0 unless a test sets another, as a tide would).
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,7 @@ struct CalmingQuad {
 
 std::vector<const CalmingQuad*> LiveCalmingQuads();
 float WaveScale();  // 1.0 until the script sets it
+void SetWaterHeight(float height);
 
 namespace water {
 void Reset();

@@ -92,6 +92,10 @@ constexpr int kMaxAttachmentDepth = 16;
 void Resolve(int32_t handle, int depth, Vec3& position, float& heading) {
     const Entity* e = FindEntity(handle);
     if (e == nullptr) return;
+    if (e->vehicle != 0 && depth < kMaxAttachmentDepth && EntityExists(e->vehicle)) {
+        Resolve(e->vehicle, depth + 1, position, heading);
+        return;
+    }
     if (e->attachment.parent == 0 || depth >= kMaxAttachmentDepth || !EntityExists(e->attachment.parent)) {
         position = e->position;
         heading = e->heading;
@@ -144,7 +148,9 @@ int32_t PlayerPed() { return world::Get().playerPed; }
 
 void SetPlayerPosition(const Vec3& position) {
     Entity* player = FindEntity(PlayerPed());
-    if (player != nullptr) player->position = position;
+    if (player == nullptr) return;
+    player->vehicle = 0;
+    player->position = position;
 }
 
 Vec3 PlayerPosition() { return WorldPosition(PlayerPed()); }
@@ -155,15 +161,21 @@ void SetPlayerModel(uint32_t model) {
     if (player != nullptr) player->model = model;
 }
 
-int32_t SwitchPlayerCharacter(uint32_t model) {
+int32_t SwitchPlayerCharacter(uint32_t model, const Vec3& at) {
     world::State& s = world::Get();
-    const int32_t old = s.playerPed;
-    const Entity& next = CreateEntity(EntityKind::Ped, model, WorldPosition(old), WorldHeading(old), "character switch");
-    DeleteEntity(old);
-    s.playerPed = next.handle;
+    s.playerPed = CreateEntity(EntityKind::Ped, model, at, 0.0f, "player").handle;
     s.playerModel = model;
-    SetPlayerVehicle(0);
-    return next.handle;
+    return s.playerPed;
+}
+
+int32_t SwitchPlayerCharacter(uint32_t model) {
+    const int32_t old = PlayerPed();
+    const Vec3 at = WorldPosition(old);
+    const float heading = WorldHeading(old);
+    const int32_t next = SwitchPlayerCharacter(model, at);
+    FindEntity(next)->heading = heading;
+    DeleteEntity(old);
+    return next;
 }
 
 float ScreenBlackness() {

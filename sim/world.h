@@ -50,6 +50,8 @@ struct Entity {
     bool visible = true;
     bool dynamic = false;
     bool frozen = false;
+    int32_t vehicle = 0;     // peds: the vehicle it sits in, 0 for none; it is wherever that vehicle is
+    int32_t seat = 0;        // its seat there, -1 the driver's
     int32_t tint = -1;       // -1: never tinted
     int frameCreated = 0;
     std::string createdBy;   // the role that made it
@@ -57,7 +59,8 @@ struct Entity {
 
 // World position and heading, following attachments: an attached entity
 // stands at its parent's position plus the offset turned by the parent's
-// heading, and faces the parent's heading plus its rotation about z.
+// heading, and faces the parent's heading plus its rotation about z. A ped
+// in a vehicle stands and faces as the vehicle does.
 Vec3 WorldPosition(int32_t handle);
 float WorldHeading(int32_t handle);
 
@@ -70,12 +73,16 @@ std::vector<const Entity*> LiveEntitiesOfModel(uint32_t model);
 
 // ---- player ------------------------------------------------------------------
 int32_t PlayerPed();
+// The player stands there, out of any vehicle.
 void SetPlayerPosition(const Vec3& position);
 Vec3 PlayerPosition();
 void SetPlayerModel(uint32_t model);  // default: Joaat("player_zero")
-// A character switch: the player becomes a new ped of that model, with a
-// handle of its own, where the old one stood and out of any vehicle; the old
-// ped is gone, so a later call on it is an error. Returns the new handle.
+// A change of character: the player is a new ped of the model standing at
+// `at`; the old one stays in the world as it was (seated, frozen...), no
+// longer the player's. Returns the new ped.
+int32_t SwitchPlayerCharacter(uint32_t model, const Vec3& at);
+// A character switch where the player stood: the game removes the old ped
+// (a later call on it is an error) and the new one is out of any vehicle.
 int32_t SwitchPlayerCharacter(uint32_t model);
 
 // ---- screen fades --------------------------------------------------------------

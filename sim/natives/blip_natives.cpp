@@ -101,6 +101,15 @@ const BlipInfo* FindBlip(int32_t handle) {
     return it == state.blips.end() ? nullptr : &it->second;
 }
 
+void MoveBlip(int32_t handle, const Vec3& position) {
+    auto it = state.blips.find(handle);
+    if (it == state.blips.end() || !it->second.exists) {
+        ReportError("MoveBlip of blip " + std::to_string(handle) + ", which does not exist");
+        return;
+    }
+    it->second.position = position;
+}
+
 void SetPendingTextComponent(const std::string& text) { state.pendingText = text; }
 
 namespace blips {

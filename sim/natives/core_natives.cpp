@@ -32,6 +32,7 @@ void SetEntityCoordsNoOffsetHandler(const NativeCall& c) {
     Entity* e = FindEntity(c.Int(0));
     if (e == nullptr || !e->exists) return;
     e->position = c.Position(1);
+    e->vehicle = 0;  // a ped moved out of its seat stands there
 }
 void FreezeEntityPositionHandler(const NativeCall& c) {
     Entity* e = FindEntity(c.Int(0));

@@ -23,9 +23,10 @@ struct Loading {
     std::set<std::string> dictClaims;
     int dictLoadFrames = 2;
     std::map<int32_t, EntityDetails> details;
-    int32_t playerVehicle = 0;
     int failingObjectCreates = 0;
     uint64_t clipMs = 4000;
+    int respawnFrame = -1;  // >= 0 while the player is dead
+    Vec3 respawnAt;
 };
 Loading loading;
 
@@ -96,15 +97,21 @@ void DeleteByPointer(const NativeCall& c, EntityKind kind) {
         return;
     }
     if (e->kind != kind) ReportError(c.call.role + " of an entity of another kind");
-    DeleteEntity(*handle);
-    // Entities attached to a deleted one stay where they stood.
+    // Entities attached to a deleted one stay where they stood (read while
+    // it still stands).
     for (auto& [h, other] : world::Get().entities)
         if (other.attachment.parent == *handle) {
             other.position = WorldPosition(h);
             other.heading = WorldHeading(h);
             other.attachment = Attachment{};
         }
-    if (loading.playerVehicle == *handle) loading.playerVehicle = 0;
+    // Its peds are left standing where it was.
+    for (auto& [h, other] : world::Get().entities)
+        if (other.vehicle == *handle) {
+            other.position = WorldPosition(h);
+            other.vehicle = 0;
+        }
+    DeleteEntity(*handle);
     *handle = 0;
 }
 void DeleteObjectHandler(const NativeCall& c) { DeleteByPointer(c, EntityKind::Object); }
@@ -195,10 +202,20 @@ void GetPedTypeHandler(const NativeCall& c) {
     c.ReturnInt(d != nullptr && d->pedType >= 0 ? d->pedType : 0);
 }
 void IsPedInVehicleHandler(const NativeCall& c) {
-    c.ReturnBool(c.Int(0) == PlayerPed() && loading.playerVehicle != 0 && loading.playerVehicle == c.Int(1));
+    const Entity* ped = FindEntity(c.Int(0));
+    c.ReturnBool(ped != nullptr && ped->exists && ped->vehicle != 0 && ped->vehicle == c.Int(1));
 }
 void SetPedIntoVehicleHandler(const NativeCall& c) {
-    if (c.Int(0) == PlayerPed()) loading.playerVehicle = c.Int(1);
+    Entity* ped = LiveEntity(c, 0);
+    const Entity* vehicle = FindEntity(c.Int(1));
+    if (ped == nullptr || ped->kind != EntityKind::Ped || vehicle == nullptr || !vehicle->exists ||
+        vehicle->kind != EntityKind::Vehicle) {
+        ReportError("SetPedIntoVehicle of #" + std::to_string(c.Int(0)) + " into #" + std::to_string(c.Int(1)) +
+                    ", which is not a live ped and vehicle");
+        return;
+    }
+    ped->vehicle = vehicle->handle;
+    ped->seat = c.Int(2);
 }
 void SetPedDefaultComponentVariationHandler(const NativeCall& c) {
     if (LiveEntity(c, 0)) Details(c.Int(0)).defaultClothing = true;
@@ -364,12 +381,45 @@ const EntityDetails* FindDetails(int32_t handle) {
     return it == loading.details.end() ? nullptr : &it->second;
 }
 
-void SetPlayerVehicle(int32_t vehicle) { loading.playerVehicle = vehicle; }
-int32_t PlayerVehicle() { return loading.playerVehicle; }
+void SetPlayerVehicle(int32_t vehicle) {
+    Entity* player = FindEntity(PlayerPed());
+    if (player == nullptr) return;
+    player->vehicle = vehicle;
+    player->seat = -1;
+}
+int32_t PlayerVehicle() {
+    const Entity* player = FindEntity(PlayerPed());
+    return player != nullptr && EntityExists(player->vehicle) ? player->vehicle : 0;
+}
+int32_t PlayerSeat() {
+    const Entity* player = FindEntity(PlayerPed());
+    return player != nullptr ? player->seat : 0;
+}
+
+bool DrivePlayerVehicle(const Vec3& to, float heading) {
+    Entity* vehicle = FindEntity(PlayerVehicle());
+    if (vehicle == nullptr || PlayerSeat() != -1 || vehicle->frozen || vehicle->attachment.parent != 0) return false;
+    vehicle->position = to;
+    vehicle->heading = heading;
+    return true;
+}
+
+void KillPlayer(const Vec3& respawnAt, int framesDead) {
+    loading.respawnFrame = FrameNumber() + framesDead;
+    loading.respawnAt = respawnAt;
+}
+bool PlayerDead() { return loading.respawnFrame >= 0; }
 
 namespace entities {
 void Reset() { loading = Loading{}; }
-void Advance() {}
+void Advance() {
+    if (loading.respawnFrame < 0 || FrameNumber() < loading.respawnFrame) return;
+    loading.respawnFrame = -1;
+    Entity* player = FindEntity(PlayerPed());
+    if (player == nullptr) return;
+    player->vehicle = 0;
+    player->position = loading.respawnAt;
+}
 }  // namespace entities
 
 NativeTable EntityNatives() { return TableOf(kEntityNatives); }

@@ -14,6 +14,7 @@ struct WaterState {
     std::map<int32_t, CalmingQuad> quads;
     int32_t nextHandle = 1;
     float waveScale = 1.0f;
+    float waterHeight = 0.0f;
 };
 WaterState state;
 
@@ -38,7 +39,7 @@ void RemoveWaterCalmingQuadHandler(const NativeCall& c) {
 }
 void SetWaveScaleHandler(const NativeCall& c) { state.waveScale = c.Float(0); }
 void GetWaterHeightHandler(const NativeCall& c) {
-    if (!c.IsNull(3)) *c.Out<float>(3) = 0.0f;
+    if (!c.IsNull(3)) *c.Out<float>(3) = state.waterHeight;
     c.ReturnBool(true);
 }
 
@@ -59,6 +60,7 @@ std::vector<const CalmingQuad*> LiveCalmingQuads() {
 }
 
 float WaveScale() { return state.waveScale; }
+void SetWaterHeight(float height) { state.waterHeight = height; }
 
 namespace water {
 void Reset() { state = WaterState{}; }

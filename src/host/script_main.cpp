@@ -6,6 +6,7 @@
 #include "host/game_calls.h"
 #include "menu/menu_rows.h"
 #include "ownership/name_boards.h"
+#include "ownership/piloting.h"
 #include "ownership/yacht_blip.h"
 #include "persistence/settings.h"
 #include "persistence/yacht_record.h"
@@ -29,6 +30,7 @@ void MainLoopPass() {
         UpdateYachtBlip();
         StreamYacht();
         UpdateNameBoards();
+        UpdatePiloting();
     }
 }
 

@@ -5,5 +5,6 @@ bool yachtSpawned = false;
 int32_t calmQuad = -1;
 int32_t relocationTarget = 0;
 bool teardownRequested = false;
+bool pilotRequested = false;
 bool piloting = false;
 bool dockingActive = false;

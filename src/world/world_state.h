@@ -9,5 +9,6 @@ extern bool yachtSpawned;          // start false: the yacht is built
 extern int32_t calmQuad;           // start -1: handle of the calming quad, -1 when none
 extern int32_t relocationTarget;   // start 0: anchorage 1..36 RelocateYacht moves to
 extern bool teardownRequested;     // start false: the name boards are to be released now
+extern bool pilotRequested;        // start false: the management menu asked for the helm; piloting takes it up
 extern bool piloting;              // start false: piloting has started
 extern bool dockingActive;         // start false: piloting's set-up is complete

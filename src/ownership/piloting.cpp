@@ -1,0 +1,159 @@
+// Piloting and docking. The start turns the moored yacht into the pilot
+// build on a boat in one call (waiting only for the boat's model); each frame
+// then moves the calm water with the yacht, keeps the player from leaving the
+// boat and offers every dock within reach.
+//
+// Index: state | fixed values | ending | start | per frame | UpdatePiloting
+#include "ownership/piloting.h"
+
+#include "host/game_calls.h"
+#include "host/keyboard_state.h"
+#include "ownership/yacht_blip.h"
+#include "persistence/yacht_record.h"
+#include "world/pilot_build.h"
+#include "world/streaming.h"
+#include "world/world_state.h"
+#include "world/yacht_entities.h"
+#include "world/yacht_parts.h"
+
+// ---- state -------------------------------------------------------------------------
+Vehicle pilotVehicle = 0;
+Blip dockBlips[kAnchorageCount] = {};
+Ped pilotPed = 0;
+bool interactionBusy = false;
+
+namespace {
+
+// ---- fixed values --------------------------------------------------------------------
+constexpr Hash kPilotBoatModel = 0xC1CE1183;  // the boat menus' "Marquis"
+constexpr float kBoatTurn = 90.0f;            // the boat faces a quarter turn from the moored hull
+
+// Where the yacht rides on the boat: bone, offset and rotation.
+constexpr int32_t kYachtOnBoatBone = 0;
+constexpr Vector3 kYachtOnBoatOffset{-2.0f, 49.0f, 3.5f};
+constexpr Vector3 kYachtOnBoatRotation{0.0f, 1.75f, 90.0f};
+
+// The calm water around the moving yacht: flatter than around a moored one.
+constexpr float kCalmHalfSize = 200.0f;
+constexpr float kCalmQuadHeight = 0.02f;
+constexpr float kPilotWaveScale = 0.005f;
+
+constexpr int32_t kDockBlipColour = 22;
+constexpr float kDockRadius = 50.0f;
+constexpr const char* kDockPrompt = "Press ~INPUT_CONTEXT~  to dock your yacht";
+
+// Leaving a vehicle: locked while at the helm.
+constexpr int32_t kControlGroup = 2;
+constexpr int32_t kExitVehicleControl = 75;
+
+Vector3 YachtPosition() { return GetEntityCoords(yachtEntities.yachtRoot, false); }
+
+void CalmWaterAround(const Vector3& p) {
+    calmQuad = AddWaterCalmingQuad(p.x - kCalmHalfSize, p.y - kCalmHalfSize, p.x + kCalmHalfSize,
+                                   p.y + kCalmHalfSize, kCalmQuadHeight);
+    SetWaveScale(kPilotWaveScale);
+}
+
+void ShowHelp(const char* text) {
+    BeginHelpText("STRING");
+    AddTextComponentString(text);
+    EndHelpText(0, false, true, -1);
+}
+
+// ---- ending --------------------------------------------------------------------------
+// The hand-over to the relocation, which moors the yacht at `anchorage`,
+// saves it and stands the player on the bridge. `released` is the ped to
+// unfreeze.
+void EndPiloting(int32_t anchorage, Ped released) {
+    interactionBusy = true;
+    relocationTarget = anchorage;
+    for (Blip& blip : dockBlips) RemoveBlip(&blip);
+    FreezeEntityPosition(released, false);
+    RelocateYacht();
+    if (DoesEntityExist(pilotVehicle)) DeleteVehicle(&pilotVehicle);
+    interactionBusy = false;
+    piloting = false;
+    dockingActive = false;
+    // The next pass makes the "Yacht" blip at the new anchorage.
+    yachtBlipShown = false;
+}
+
+// ---- start ---------------------------------------------------------------------------
+void StartPiloting() {
+    pilotRequested = false;
+    float heading = GetEntityHeading(yachtEntities.yachtRoot);  // the moored hull's
+    piloting = true;
+    ToggleCalmWater();  // the moored yacht's calm water goes
+    TearDownYacht();    // teardownRequested stays set until the pilot build stands
+
+    LoadModel(kPilotBoatModel);
+    float waterHeight = 0.0f;
+    GetWaterHeight(anchorPosition.x, anchorPosition.y, anchorPosition.z, &waterHeight);
+    pilotVehicle = CreateVehicle(kPilotBoatModel, anchorPosition.x, anchorPosition.y, waterHeight, 0.0f, true, true);
+    heading += kBoatTurn;
+    if (heading > 360.0f) heading -= 360.0f;  // 360 itself stays
+    SetEntityHeading(pilotVehicle, heading);
+    SetEntityVisible(pilotVehicle, false, false);
+    SetModelAsNoLongerNeeded(kPilotBoatModel);
+    SetEntityCollision(pilotVehicle, false, true);
+
+    SpawnPilotYacht();
+    FinishRebuild();
+    // Where piloting began, for the rest of it (the boards and the on-board
+    // controller measure from here).
+    anchorPosition = YachtPosition();
+
+    const Object root = yachtEntities.yachtRoot;
+    AttachEntityToEntity(root, pilotVehicle, kYachtOnBoatBone, kYachtOnBoatOffset.x, kYachtOnBoatOffset.y,
+                         kYachtOnBoatOffset.z, kYachtOnBoatRotation.x, kYachtOnBoatRotation.y, kYachtOnBoatRotation.z,
+                         true, true, true, false, 2, true);
+    pilotPed = PlayerPedId();
+    SetPedIntoVehicle(pilotPed, pilotVehicle, -1);  // still frozen, at the wheel
+    SetEntityCollision(root, true, true);
+    SetEntityCollision(yachtEntities.pilotHull, true, true);
+    // yachtBlipShown stays set, so no "Yacht" blip is made while piloting.
+    RemoveBlip(&yachtBlip);
+    dockingActive = true;
+
+    CalmWaterAround(YachtPosition());
+    for (int32_t a = 1; a <= kAnchorageCount; ++a) {
+        const Vector3 dock = AnchoragePosition(a);
+        dockBlips[a - 1] = AddNamedBlip(dock.x, dock.y, dock.z, kDockBlipColour, true, "Yacht dock");
+    }
+}
+
+// ---- per frame -------------------------------------------------------------------------
+void SteerFrame() {
+    // Control 75 keeps a player at the helm in the boat, so being out of it
+    // means the game took them: a death, an arrest, a change of character.
+    // The yacht goes back to where it was moored, and the ped that was
+    // frozen at the helm is let go (after a change, no longer the player).
+    if (!DoesEntityExist(pilotVehicle) || !IsPedInVehicle(PlayerPedId(), pilotVehicle, false)) {
+        EndPiloting(yachtRecord.anchorage, DoesEntityExist(pilotPed) ? pilotPed : PlayerPedId());
+        return;
+    }
+
+    // Remove before adding: one area at any moment.
+    RemoveWaterCalmingQuad(calmQuad);
+    SetWaveScale(1.0f);
+    const Vector3 p = YachtPosition();
+    CalmWaterAround(p);
+    DisableControlAction(kControlGroup, kExitVehicleControl, true);
+
+    for (int32_t i = 1; i <= kAnchorageCount; ++i) {
+        const bool nearDock = Distance3D(GetBlipCoords(dockBlips[i - 1]), p) < kDockRadius;
+        if (!nearDock) continue;
+        ShowHelp(kDockPrompt);
+        if (!IsContextKeyPressed() || interactionBusy) continue;
+        EndPiloting(i, PlayerPedId());
+        return;
+    }
+}
+
+}  // namespace
+
+// ---- UpdatePiloting ----------------------------------------------------------------------
+void UpdatePiloting() {
+    if (pilotRequested) StartPiloting();
+    if (dockingActive) SteerFrame();
+}

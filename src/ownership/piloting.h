@@ -1,0 +1,22 @@
+// Taking the helm: the moored yacht is rebuilt from the script's own objects
+// on an invisible boat that the player drives over the sea, every anchorage
+// is marked as a dock, the calm water travels with the yacht, and near a dock
+// the player can moor there. Piloting also ends, back at the stored
+// anchorage, when the player is no longer in the boat (a death, an arrest, a
+// change of character), since nothing else would ever let them go.
+// Owns the boat, the dock blips and the ped put at the helm.
+#pragma once
+
+#include "data/anchorages.h"
+#include "host/game_types.h"
+
+extern Vehicle pilotVehicle;             // start 0: the invisible boat that carries the yacht
+extern Blip dockBlips[kAnchorageCount];  // start all 0: "Yacht dock" blips, entry i for anchorage i + 1
+extern Ped pilotPed;                     // start 0: the ped put at the helm, frozen since the management menu
+// start false: a docking hand-over is running (the purchase visit started
+// from the shop's prompt is the other user).
+extern bool interactionBusy;
+
+// Once per owned frame, last: the start of piloting when pilotRequested is
+// set (no fade), then the frame's steering work while dockingActive.
+void UpdatePiloting();
