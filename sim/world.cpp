@@ -143,7 +143,11 @@ int32_t PlayerPed() { return world::Get().playerPed; }
 void SetPlayerPosition(const Vec3& position) {
     Entity* player = FindEntity(PlayerPed());
     if (player != nullptr) player->position = position;
+    MarkPlayerPlaced();
 }
+
+bool PlayerPlaced() { return world::Get().playerPlaced; }
+void MarkPlayerPlaced() { world::Get().playerPlaced = true; }
 
 Vec3 PlayerPosition() { return WorldPosition(PlayerPed()); }
 

@@ -72,6 +72,12 @@ std::vector<const Entity*> LiveEntitiesOfModel(uint32_t model);
 int32_t PlayerPed();
 void SetPlayerPosition(const Vec3& position);
 Vec3 PlayerPosition();
+// Whether the test (SetPlayerPosition) or the script (SetEntityCoordsNoOffset
+// on the player) has put the player anywhere yet. Until then the player
+// stands nowhere in particular, and what depends on their distance (the map
+// sections' hulls, sim/map.h) does not hold back.
+bool PlayerPlaced();
+void MarkPlayerPlaced();
 void SetPlayerModel(uint32_t model);  // default: Joaat("player_zero")
 
 // ---- screen fades --------------------------------------------------------------
@@ -109,6 +115,7 @@ struct State {
     int32_t nextHandle = 1000;
     int32_t playerPed = 0;
     uint32_t playerModel = 0;
+    bool playerPlaced = false;
     Fade fade;
     std::set<std::pair<int, int>> controlsPressed;
     std::set<int> asyncKeysDown;

@@ -32,6 +32,7 @@ void SetEntityCoordsNoOffsetHandler(const NativeCall& c) {
     Entity* e = FindEntity(c.Int(0));
     if (e == nullptr || !e->exists) return;
     e->position = c.Position(1);
+    if (e->handle == PlayerPed()) MarkPlayerPlaced();
 }
 void FreezeEntityPositionHandler(const NativeCall& c) {
     Entity* e = FindEntity(c.Int(0));

@@ -2,3 +2,5 @@
 
 Blip yachtBlip = 0;
 bool yachtBlipShown = false;
+Blip shopBlip = 0;
+Checkpoint shopCheckpoint = 0;
