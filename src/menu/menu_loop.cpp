@@ -105,19 +105,26 @@ void RunMenu(const MenuDefinition& menu) {
     int32_t& row = *menu.highlightedRow;
     uint64_t delay = kNavigationDelayMs;
     // The press that opened this menu (a select in the menu before) may still
-    // be held: it belongs to that menu, not to the row highlighted here.
-    bool selectHeldAtEntry = false;
-    GetMenuButtons(&selectHeldAtEntry, nullptr, nullptr, nullptr);
-    bool selectReleased = !selectHeldAtEntry;
+    // be held: it belongs to that menu, not to the row highlighted here. Until
+    // select has been seen up, it is watched every frame, so a quick second
+    // press before the first poll still counts.
+    bool selectReleased = false;
+    const auto watchForRelease = [&selectReleased] {
+        if (selectReleased) return;
+        bool held = false;
+        GetMenuButtons(&held, nullptr, nullptr, nullptr);
+        selectReleased = !held;
+    };
+    watchForRelease();
     for (;;) {
         const uint64_t deadline = GetTickCount64() + delay;
         do {
             DrawMenuFrame(menu);
+            watchForRelease();
         } while (GetTickCount64() < deadline);
 
         bool select = false, back = false, up = false, down = false;
         GetMenuButtons(&select, &back, &up, &down);
-        if (!select) selectReleased = true;
         if (select && selectReleased) {
             PlayNavigationSound();
             menu.select(row);

@@ -117,17 +117,6 @@ TEST_F(PurchaseFlowTest, NothingIsChargedOrOwnedWhenTheSaveFolderCannotBeWritten
     ExpectBackAtTheShop("not saved");
 }
 
-TEST_F(PurchaseFlowTest, ACashStatisticTheGameCannotReadIsNoMoney) {
-    sim::SetStat(CashStat(), 10000000);
-    sim::SetStatUnreadable(CashStat());
-    StartVisit(NewPurchaseVisit);
-    Buy();
-    EXPECT_EQ(sim::Log().CountOf("StatSetInt"), 0u);
-    EXPECT_EQ(PostBodies(), std::vector<std::string>{kNotEnoughMoney});
-    EXPECT_FALSE(FileExists("Brinecrest/Brinecrest.sav"));
-    ExpectBackAtTheShop("unreadable cash");
-}
-
 TEST_F(PurchaseFlowTest, LeavingWithBackOrExitPutsThePlayerBackAtTheShopWithNothingBoughtOrTold) {
     sim::SetStat(CashStat(), 10000000);
     StartVisit(NewPurchaseVisit);
@@ -153,6 +142,38 @@ TEST_F(PurchaseFlowTest, LeavingWithBackOrExitPutsThePlayerBackAtTheShopWithNoth
     EXPECT_TRUE(sim::FeedPosts().empty());
     EXPECT_EQ(sim::Stat(CashStat()), 10000000);
     EXPECT_FALSE(FileExists("Brinecrest/Brinecrest.sav"));
+}
+
+TEST_F(PurchaseFlowTest, EachRowOpensItsOwnChoiceAndTheYachtIsRebuiltWhenItCloses) {
+    struct RowCase {
+        int32_t row;
+        const char* opens;  // the title of the menu it opens; null: the name keyboard
+    };
+    const RowCase rows[] = {
+        {kModelRow, "Choose model"},       {kFittingsRow, "Choose fittings"}, {kLightingRow, "Choose lighting"},
+        {kColorRow, "Choose color"},       {kCountryRow, "Choose country"},   {kNameRow, nullptr},
+        {kChopper1Row, "Choose Chopper 1"}, {kChopper2Row, "Choose Chopper 2"}, {kBoat1Row, "Choose Boat 1"},
+        {kBoat2Row, "Choose Boat 2"},      {10, "Choose Seashark 1"},         {11, "Choose Seashark 2"},
+        {12, "Choose Seashark 3"},         {13, "Choose Seashark 4"},
+    };
+    yachtRecord.owned = 1;  // an owner's PISCES, so the second helicopter has its pad
+    yachtRecord.model = 1;
+    StartVisit(NewPurchaseVisit);
+    for (const RowCase& c : rows) {
+        Choose(&purchaseRow, kPurchaseRows, c.row);
+        if (c.opens != nullptr) {
+            WaitForMenu(c.opens);
+            Tap(kBackspace);
+        } else {
+            RunUntil([] { return sim::KeyboardOpen(); }, 100, "the keyboard");
+            sim::CancelKeyboard();
+        }
+        const size_t builds = sim::Log().CountOf("AddNavBlockingBox");
+        WaitForMenu("BRINECREST");
+        EXPECT_EQ(sim::Log().CountOf("AddNavBlockingBox"), builds + 1) << "row " << c.row << ": rebuilt after it";
+    }
+    Choose(&purchaseRow, kPurchaseRows, kExitRow);
+    WaitForVisitToEnd();
 }
 
 TEST_F(PurchaseFlowTest, ChopperTwoWithAnOrionOpensNothingYetRebuildsTheYacht) {

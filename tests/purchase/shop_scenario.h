@@ -15,6 +15,7 @@
 #include "host/host_library.h"
 #include "host/keyboard_state.h"
 #include "host/script_main.h"
+#include "menu/menu_rows.h"
 #include "ownership/yacht_blip.h"
 #include "persistence/yacht_record.h"
 #include "purchase/checkout.h"
