@@ -47,14 +47,8 @@ protected:
     }
 
     void ChooseOrion() {
-        Choose(&purchaseRow, kPurchaseRows, kModelRow);
-        WaitForMenu("Choose model");
-        Choose(&modelRow, 4, 0);
-        WaitForPicture();
+        VisitModelMenu(0, true);
         EXPECT_EQ(CostLine(), "COST : -$200 000");
-        Tap(kBackspace);
-        WaitForMenu("BRINECREST");
-        WaitForPicture();
     }
     void Buy() {
         Choose(&purchaseRow, kPurchaseRows, kBuyRow);
@@ -127,7 +121,6 @@ TEST_F(ModifyFlowTest, TheShowroomShowsTheSavedYachtAtAnchorage12WithThePlayerOn
 TEST_F(ModifyFlowTest, ACheaperYachtRefundsTheDifferenceAndStaysMooredAtPaleto) {
     sim::SetStat(CashStat(), 1000);
     ChooseOrion();
-    EXPECT_EQ(CostLine(), "COST : -$200 000");
     Buy();
     EXPECT_EQ(sim::Stat(CashStat()), 201000);
     EXPECT_EQ(Saved("YD1"), "0");

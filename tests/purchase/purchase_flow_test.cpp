@@ -121,12 +121,7 @@ TEST_F(PurchaseFlowTest, LeavingWithBackOrExitPutsThePlayerBackAtTheShopWithNoth
     sim::SetStat(CashStat(), 10000000);
     StartVisit(NewPurchaseVisit);
     // A PISCES chosen and left unbought...
-    Choose(&purchaseRow, kPurchaseRows, kModelRow);
-    WaitForMenu("Choose model");
-    Choose(&modelRow, 4, 1);
-    Tap(kBackspace);
-    WaitForMenu("BRINECREST");
-    WaitForPicture();
+    VisitModelMenu(1, true);
     EXPECT_EQ(CostLine(), "COST : $700 000");
     Tap(kBackspace);
     WaitForVisitToEnd();
@@ -215,11 +210,7 @@ TEST_F(PurchaseFlowTest, ChangeCameraStepsThroughTheFiveCamerasAndBackToTheFirst
 TEST_F(PurchaseFlowTest, ALongPressOnModelOpensTheMenuWithoutChoosingItsRememberedRow) {
     StartVisit(NewPurchaseVisit);
     // An earlier look at the model menu left AQUARIUS highlighted.
-    Choose(&purchaseRow, kPurchaseRows, kModelRow);
-    WaitForMenu("Choose model");
-    Highlight(&modelRow, 4, 2);
-    Tap(kBackspace);
-    WaitForMenu("BRINECREST");
+    VisitModelMenu(2, false);
 
     Hold(kEnter, 60);  // a second: the model menu opens with select still held
     EXPECT_EQ(Title(), "Choose model");

@@ -26,19 +26,14 @@
 #include "sim/sim.h"
 #include "sim/water.h"
 #include "tests/support/harness.h"
+#include "tests/support/menu_keys.h"
 #include "tests/support/read_only_folder.h"
 #include "world/world_state.h"
 #include "world/yacht_entities.h"
 
 namespace shop_test {
 
-// Win32 virtual-key codes of the menu buttons.
-constexpr uint32_t kEnter = 0x0D;
-constexpr uint32_t kNumpad5 = 0x65;
-constexpr uint32_t kBackspace = 0x08;
-constexpr uint32_t kNumpad0 = 0x60;
-constexpr uint32_t kUpArrow = 0x26;
-constexpr uint32_t kDownArrow = 0x28;
+using namespace menu_keys;
 
 // The rows of "BRINECREST", as the player counts them.
 enum PurchaseMenuRow : int32_t {
@@ -118,6 +113,19 @@ protected:
     void Choose(const int32_t* row, int32_t rowCount, int32_t target) {
         Highlight(row, rowCount, target);
         Tap(kEnter);
+    }
+    // From the purchase menu into "Choose model", onto the row (chosen, or
+    // only highlighted), and back once the purchase menu's rebuild is done.
+    void VisitModelMenu(int32_t row, bool choose) {
+        Choose(&purchaseRow, kPurchaseRows, kModelRow);
+        WaitForMenu("Choose model");
+        if (choose)
+            Choose(&modelRow, 4, row);
+        else
+            Highlight(&modelRow, 4, row);
+        Tap(kBackspace);
+        WaitForMenu("BRINECREST");
+        WaitForPicture();
     }
 
     // ---- flows, started as the game starts them ------------------------------------------
