@@ -9,8 +9,8 @@
 // time. Heap allocations are counted in this binary (operator new replaced)
 // and split the same way.
 //
-// Index: allocation counting | measuring a steady frame | the menu frame |
-//        the owned branch near the yacht
+// Index: allocation counting | measuring a steady frame | the shop's menu
+//        frames | the owned branch near the yacht
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -24,9 +24,11 @@
 #include "host/host_library.h"
 #include "data/anchorages.h"
 #include "host/script_main.h"
-#include "menu/menu_loop.h"
 #include "ownership/name_boards.h"
 #include "persistence/yacht_record.h"
+#include "purchase/flag_and_name.h"
+#include "purchase/preview.h"
+#include "purchase/purchase_menu.h"
 #include "sim/native_table.h"
 #include "sim/render.h"
 #include "sim/sim.h"
@@ -180,36 +182,14 @@ void MeasureSteadyFrame(benchmark::State& state, void (*script)(), int warmUpFra
     state.counters["script_allocs"] = whole.allocations - simOnly.allocations;
 }
 
-// ---- the menu frame ----------------------------------------------------------------------
-// The largest menu: a title and 46 rows in two columns split at row 23 (the
-// shape of the country menu), without the name boards, which the owned
-// branch measures. Nothing pressed: every frame draws 47 lines and polls.
+// ---- the shop's menu frames ------------------------------------------------------------
+// The shop's menus open at the showroom, the yacht built and its three name
+// boards drawn (both menus keep them). Nothing pressed: every frame draws the
+// menu, updates the boards and polls. The country menu is the largest: its
+// title and 46 rows in two columns.
 
-const char* const kBenchRows[46] = {
-    "Row 00", "Row 01", "Row 02", "Row 03", "Row 04", "Row 05", "Row 06", "Row 07", "Row 08", "Row 09",
-    "Row 10", "Row 11", "Row 12", "Row 13", "Row 14", "Row 15", "Row 16", "Row 17", "Row 18", "Row 19",
-    "Row 20", "Row 21", "Row 22", "Row 23", "Row 24", "Row 25", "Row 26", "Row 27", "Row 28", "Row 29",
-    "Row 30", "Row 31", "Row 32", "Row 33", "Row 34", "Row 35", "Row 36", "Row 37", "Row 38", "Row 39",
-    "Row 40", "Row 41", "Row 42", "Row 43", "Row 44", "Row 45",
-};
-int32_t benchRow = 5;
-void NoSelect(int32_t) {}
-const MenuDefinition kBenchMenu = {"Choose country", 25, kBenchRows, 46, 23, false, false, false, &benchRow, NoSelect};
-
-void MenuScript() { RunMenu(kBenchMenu); }
-
-void BM_MenuFrame47Lines(benchmark::State& state) {
-    MeasureSteadyFrame(state, MenuScript, 20);  // past the 150 ms entry delay
-}
-BENCHMARK(BM_MenuFrame47Lines)->Unit(benchmark::kMicrosecond);
-
-// ---- the owned branch near the yacht ---------------------------------------------------
-// One steady pass of the owned branch with the player 30 m from an AQUARIUS
-// and the three name boards drawn. The yacht's build takes the warm-up; the
-// measured frames only stream (nothing to do) and draw the boards.
-
-void OwnedScript() {
-    // The world was made anew for this run: forget any handles of an earlier one.
+// The world was made anew for this run: forget any handles of an earlier one.
+void ForgetTheLastWorld() {
     yachtEntities = YachtEntities{};
     yachtSpawned = false;
     calmQuad = -1;
@@ -219,6 +199,39 @@ void OwnedScript() {
     portRenderId = starboardRenderId = sternRenderId = -1;
     nameMovie = sternNameMovie = 0;
     yachtRecord = YachtRecord{};
+}
+
+void PurchaseMenuScript() {
+    ForgetTheLastWorld();
+    PreparePreview();
+    PurchaseMenu();
+}
+
+void CountryMenuScript() {
+    ForgetTheLastWorld();
+    PreparePreview();
+    CountryMenu();
+}
+
+bool BoardsDrawn() { return nameBoardState == 3 && sim::DrawsLastFrame().size() == 3; }
+
+void BM_PurchaseMenuFrame(benchmark::State& state) {
+    MeasureSteadyFrame(state, PurchaseMenuScript, 600, BoardsDrawn);
+}
+BENCHMARK(BM_PurchaseMenuFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_CountryMenuFrame47Lines(benchmark::State& state) {
+    MeasureSteadyFrame(state, CountryMenuScript, 600, BoardsDrawn);
+}
+BENCHMARK(BM_CountryMenuFrame47Lines)->Unit(benchmark::kMicrosecond);
+
+// ---- the owned branch near the yacht ---------------------------------------------------
+// One steady pass of the owned branch with the player 30 m from an AQUARIUS
+// and the three name boards drawn. The yacht's build takes the warm-up; the
+// measured frames only stream (nothing to do) and draw the boards.
+
+void OwnedScript() {
+    ForgetTheLastWorld();
     yachtRecord.owned = 1;
     yachtRecord.model = 2;
     yachtRecord.chopper1 = static_cast<int32_t>(0x9D0450CAu);
@@ -229,8 +242,6 @@ void OwnedScript() {
         scriptWait(0);
     }
 }
-
-bool BoardsDrawn() { return nameBoardState == 3 && sim::DrawsLastFrame().size() == 3; }
 
 void BM_OwnedFrameNearTheYacht(benchmark::State& state) {
     MeasureSteadyFrame(state, OwnedScript, 600, BoardsDrawn);

@@ -6,11 +6,16 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "host/entry_point.h"
 #include "host/host_library.h"
+#include "host/keyboard_state.h"
+#include "menu/menu_rows.h"
 #include "menu/option_menus.h"
+#include "ownership/name_boards.h"
+#include "purchase/modify_yacht.h"
 #include "sim/blips.h"
 #include "sim/entities.h"
 #include "sim/map.h"
@@ -130,6 +135,41 @@ void ModelMenuScript() {
     for (;;) scriptWait(0);
 }
 
+// The owner's modify flow on a script of its own, as the management menu
+// starts it; the tour drives it with the menu keys.
+bool modifyDone = false;
+void ModifyScript() {
+    ModifyYacht();
+    modifyDone = true;
+    for (;;) scriptWait(0);
+}
+
+std::string OpenMenuTitle() {
+    const auto& texts = sim::LastFrame().texts;
+    return texts.empty() ? std::string() : texts.front().text;
+}
+
+// Runs frames until the condition holds (at most `limit`).
+bool FramesUntil(const std::function<bool()>& condition, int limit) {
+    for (int i = 0; i < limit && !condition(); ++i) Frame();
+    return condition();
+}
+
+// Holds a menu key until the condition holds, then lets go.
+bool PressUntil(uint32_t key, const std::function<bool()>& condition) {
+    sim::HoldKey(key);
+    const bool reached = FramesUntil(condition, 400);
+    sim::ReleaseKey(key);
+    Frame();
+    return reached;
+}
+
+bool Picture(const std::string& out, const std::string& name, const char* what) {
+    if (!sim::WriteLastFrameSvg("../" + name)) return false;
+    Say(std::string(what) + ": " + out + "/" + name);
+    return true;
+}
+
 void Chapter(const char* title) { std::printf("\n== %s\n", title); }
 
 }  // namespace
@@ -176,8 +216,29 @@ int main(int argc, char** argv) {
     const std::string picture = "../model_menu.svg";
     if (sim::WriteLastFrameSvg(picture)) Say("a picture of the open menu: " + out + "/model_menu.svg");
     scriptUnregister(&menuModule);
+
+    Chapter("The owner modifies the yacht: the shop's menus, as the player sees them");
+    keyboardHandlerRegister(OnKeyboardMessage);
+    scriptRegister(&menuModule, ModifyScript);
+    const bool shopOpen = FramesUntil([] { return OpenMenuTitle() == "BRINECREST" && nameBoardState == 3; }, 2000);
+    for (int i = 0; i < 30; ++i) Frame();  // the picture back after the fade
+    bool pictured = shopOpen && Picture(out, "purchase_menu.svg", "a picture of the purchase menu");
+    pictured = pictured && PressUntil(0x28, [] { return purchaseRow == 4; });  // down to "Country"
+    pictured = pictured && PressUntil(0x0D, [] { return OpenMenuTitle() == "Choose country"; });
+    for (int i = 0; i < 20; ++i) Frame();
+    pictured = pictured && Picture(out, "country_menu.svg", "a picture of the country menu");
+    pictured = pictured && PressUntil(0x08, [] { return OpenMenuTitle() == "BRINECREST"; });
+    pictured = pictured && FramesUntil([] { return sim::ScreenBlackness() == 0.0f; }, 2000);
+    pictured = pictured && PressUntil(0x26, [] { return purchaseRow == 16; });  // up, round to "Exit"
+    pictured = pictured && PressUntil(0x0D, [] { return modifyDone; });
+    for (int i = 0; i < 60; ++i) Frame();
+    if (modifyDone) Say("back on board at the mooring, nothing bought");
+    scriptUnregister(&menuModule);
+    keyboardHandlerUnregister(OnKeyboardMessage);
+    if (!pictured) std::printf("  the shop did not play out as expected\n");
+
     for (const std::string& error : sim::Errors()) std::printf("  the game saw an error: %s\n", error.c_str());
     std::printf("\n%d frames, %zu game calls, %zu errors\n", sim::FrameNumber(), sim::Log().Size(),
                 sim::Errors().size());
-    return sim::Errors().empty() ? 0 : 1;
+    return sim::Errors().empty() && pictured ? 0 : 1;
 }

@@ -3,8 +3,11 @@
 //
 // Map sections: the game holds an exterior and an interior section for each of
 // the 36 yacht anchorages. Requesting an exterior section makes the game place
-// one hull object (model 0x4FCAD2E0) at that anchorage some frames later;
-// removing it takes the hull away again some frames later (the hull stays
+// one hull object (model 0x4FCAD2E0) at that anchorage some frames later,
+// and only once the player has come within 1000 m of it since the request:
+// the game streams the hull in around the player, and a hull it has begun to
+// stream in arrives even if the player then moves off (a player never placed
+// anywhere counts as near, see PlayerPlaced in sim/world.h). Removing it takes the hull away again some frames later (the hull stays
 // live meanwhile, and a new request places a new hull only after that). Interiors are only recorded as
 // loaded or not. Requesting a section already loaded does nothing new.
 #pragma once

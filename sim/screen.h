@@ -130,18 +130,23 @@ bool ScriptCamerasRendering(); // the last RenderScriptCams asked for script cam
 
 // ---- statistics -------------------------------------------------------------------------
 // Integer statistics by their name hash (GetHashKey of e.g. "SP0_TOTAL_CASH").
-// StatGetInt answers 0 for one never set.
+// StatGetInt answers 0 for one never set. A statistic made unreadable makes
+// StatGetInt answer false and leave the value where it points untouched.
 void SetStat(uint32_t hash, int32_t value);
 int32_t Stat(uint32_t hash);
+void SetStatUnreadable(uint32_t hash);
 
 // ---- on-screen keyboard ----------------------------------------------------------
 // DisplayOnscreenKeyboard opens it; UpdateOnscreenKeyboard answers 0 while the
 // player types, 1 once confirmed, 2 once cancelled; GetOnscreenKeyboardResult
-// gives the text (null after a cancel).
+// gives the text. After a cancel the game's buffer still holds whatever was
+// typed before it (null when nothing was), so only the status tells a
+// cancelled entry from a confirmed one.
 bool KeyboardOpen();
 int32_t KeyboardMaxLength();
+std::string KeyboardInitialText();  // what DisplayOnscreenKeyboard opened it with
 void TypeOnKeyboard(const std::string& text);  // confirms with this text (cut to the max length)
-void CancelKeyboard();
+void CancelKeyboard(const std::string& typedFirst = "");
 
 // ---- domain hooks ------------------------------------------------------------------
 namespace screen {

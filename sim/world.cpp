@@ -151,7 +151,11 @@ void SetPlayerPosition(const Vec3& position) {
     if (player == nullptr) return;
     player->vehicle = 0;
     player->position = position;
+    MarkPlayerPlaced();
 }
+
+bool PlayerPlaced() { return world::Get().playerPlaced; }
+void MarkPlayerPlaced() { world::Get().playerPlaced = true; }
 
 Vec3 PlayerPosition() { return WorldPosition(PlayerPed()); }
 

@@ -76,6 +76,12 @@ int32_t PlayerPed();
 // The player stands there, out of any vehicle.
 void SetPlayerPosition(const Vec3& position);
 Vec3 PlayerPosition();
+// Whether the test (SetPlayerPosition) or the script (SetEntityCoordsNoOffset
+// on the player) has put the player anywhere yet. Until then the player
+// stands nowhere in particular, and what depends on their distance (the map
+// sections' hulls, sim/map.h) does not hold back.
+bool PlayerPlaced();
+void MarkPlayerPlaced();
 void SetPlayerModel(uint32_t model);  // default: Joaat("player_zero")
 // A change of character: the player is a new ped of the model standing at
 // `at`; the old one stays in the world as it was (seated, frozen...), no
@@ -120,6 +126,7 @@ struct State {
     int32_t nextHandle = 1000;
     int32_t playerPed = 0;
     uint32_t playerModel = 0;
+    bool playerPlaced = false;
     Fade fade;
     std::set<std::pair<int, int>> controlsPressed;
     std::set<int> asyncKeysDown;

@@ -23,6 +23,7 @@ struct SectionPlace {
     float y;
 };
 constexpr float kSectionZ = 5.42f;
+constexpr float kPlacementRadius = 1000.0f;
 constexpr SectionPlace kSections[] = {
     {"apa_yacht_grp01_1", -3542.82f, 1488.24f},  {"apa_yacht_grp01_2", -3148.37f, 2807.55f},
     {"apa_yacht_grp01_3", -3280.5f, 2140.5f},    {"apa_yacht_grp02_1", -2814.48f, 4072.73f},
@@ -53,6 +54,7 @@ const SectionPlace* FindSection(const std::string& exterior) {
 struct ExteriorState {
     bool loaded = false;
     int placeFrame = -1;  // >= 0 while its hull is still to come
+    bool playerCameNear = false;  // the hull streams in only once the player has been near since the request
     int32_t hull = 0;
 };
 
@@ -246,14 +248,16 @@ void Advance() {
         it = leaving.erase(it);
     }
     for (auto& [name, s] : state.exteriors) {
-        if (!s.loaded || s.placeFrame < 0 || FrameNumber() < s.placeFrame) continue;
+        if (!s.loaded || s.placeFrame < 0) continue;
+        Vec3 position;
+        SectionPosition(name, position);
+        if (!PlayerPlaced() || Distance(PlayerPosition(), position) < kPlacementRadius) s.playerCameNear = true;
+        if (!s.playerCameNear || FrameNumber() < s.placeFrame) continue;
         // A section requested again while its old hull is still going places
         // the new hull only once the old one has gone.
         const std::string& exterior = name;
         if (std::any_of(leaving.begin(), leaving.end(), [&](const LeavingHull& l) { return l.exterior == exterior; }))
             continue;
-        Vec3 position;
-        SectionPosition(name, position);
         s.hull = CreateEntity(EntityKind::Object, kYachtHullModel, position, state.hullHeading, "map section").handle;
         s.placeFrame = -1;
     }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "sim/blips.h"
 #include "sim/native_table.h"
@@ -34,6 +35,7 @@ struct KeyboardState {
     bool open = false;
     int32_t status = 0;  // 0 typing, 1 confirmed, 2 cancelled
     int32_t maxLength = 0;
+    std::string initial;
     std::string text;
 };
 
@@ -56,6 +58,7 @@ struct ScreenState {
     std::vector<FeedPost> feed;
     CameraState cams;
     std::map<uint32_t, int32_t> stats;
+    std::set<uint32_t> unreadableStats;
     KeyboardState keyboard;
 };
 ScreenState state;
@@ -232,6 +235,10 @@ void StatGetIntHandler(const NativeCall& c) {
         ReportError("StatGetInt with a null value pointer");
         return;
     }
+    if (state.unreadableStats.count(c.Hash(0)) != 0) {
+        c.ReturnBool(false);
+        return;
+    }
     *c.Out<int32_t>(1) = Stat(c.Hash(0));
     c.ReturnBool(true);
 }
@@ -246,11 +253,14 @@ void DisplayOnscreenKeyboardHandler(const NativeCall& c) {
     state.keyboard = KeyboardState{};
     state.keyboard.open = true;
     state.keyboard.maxLength = c.Int(7);
-    state.keyboard.text = c.Text(3);  // the initial text
+    state.keyboard.initial = c.Text(3);
+    state.keyboard.text = c.Text(3);
 }
 void UpdateOnscreenKeyboardHandler(const NativeCall& c) { c.ReturnInt(state.keyboard.status); }
 void GetOnscreenKeyboardResultHandler(const NativeCall& c) {
-    c.ReturnText(state.keyboard.status == 1 ? state.keyboard.text.c_str() : nullptr);
+    const KeyboardState& k = state.keyboard;
+    const bool holdsText = k.status == 1 || (k.status == 2 && !k.text.empty());
+    c.ReturnText(holdsText ? k.text.c_str() : nullptr);
 }
 void IsStringNullOrEmptyHandler(const NativeCall& c) { c.ReturnBool(c.IsNull(0) || c.Text(0).empty()); }
 
@@ -337,6 +347,7 @@ int32_t RenderingCamera() { return state.cams.renderingCamera; }
 bool ScriptCamerasRendering() { return state.cams.scriptCamsOn; }
 
 void SetStat(uint32_t hash, int32_t value) { state.stats[hash] = value; }
+void SetStatUnreadable(uint32_t hash) { state.unreadableStats.insert(hash); }
 int32_t Stat(uint32_t hash) {
     auto it = state.stats.find(hash);
     return it == state.stats.end() ? 0 : it->second;
@@ -344,11 +355,20 @@ int32_t Stat(uint32_t hash) {
 
 bool KeyboardOpen() { return state.keyboard.open && state.keyboard.status == 0; }
 int32_t KeyboardMaxLength() { return state.keyboard.maxLength; }
-void TypeOnKeyboard(const std::string& text) {
+std::string KeyboardInitialText() { return state.keyboard.initial; }
+namespace {
+void Type(const std::string& text) {
     state.keyboard.text = text.substr(0, static_cast<size_t>(state.keyboard.maxLength > 0 ? state.keyboard.maxLength : 0));
+}
+}  // namespace
+void TypeOnKeyboard(const std::string& text) {
+    Type(text);
     state.keyboard.status = 1;
 }
-void CancelKeyboard() { state.keyboard.status = 2; }
+void CancelKeyboard(const std::string& typedFirst) {
+    Type(typedFirst);
+    state.keyboard.status = 2;
+}
 
 namespace screen {
 void Reset() {

@@ -19,18 +19,29 @@ bool closeMenus = false;
 int32_t amountDue = 0;
 char costText[kCostTextSize] = "";
 
-void ComputeAmountDue() {
+namespace {
+
+int64_t PriceSum() {
     const YachtRecord& r = yachtRecord;
     const int32_t prices[] = {r.priceModel,     r.priceFittings,  r.priceLighting,  r.priceColor,
                               r.priceChopper1,  r.priceChopper2,  r.priceBoat1,     r.priceBoat2,
                               r.priceSeashark1, r.priceSeashark2, r.priceSeashark3, r.priceSeashark4};
-    int64_t due = 0;
-    for (int32_t price : prices) due += price;
-    due -= r.amountPaid;
-    if (due > INT32_MAX) due = INT32_MAX;
-    if (due < INT32_MIN) due = INT32_MIN;
-    amountDue = static_cast<int32_t>(due);
+    int64_t sum = 0;
+    for (int32_t price : prices) sum += price;
+    return sum;
 }
+
+int32_t ClampTo32(int64_t value) {
+    if (value > INT32_MAX) return INT32_MAX;
+    if (value < INT32_MIN) return INT32_MIN;
+    return static_cast<int32_t>(value);
+}
+
+}  // namespace
+
+int32_t SumOfPrices() { return ClampTo32(PriceSum()); }
+
+void ComputeAmountDue() { amountDue = ClampTo32(PriceSum() - yachtRecord.amountPaid); }
 
 void BuildCostText() {
     // The magnitude in 64 bits: minus the smallest 32-bit value does not fit in 32.
@@ -57,10 +68,14 @@ constexpr float kActiveRowTextIndent = 7.0f;
 constexpr uint64_t kNavigationDelayMs = 150;
 constexpr uint64_t kSelectDelayMs = 200;
 
+const char* RowLabel(const MenuDefinition& menu, int32_t row) {
+    return menu.rows != nullptr ? menu.rows[row] : menu.rowLabel(row);
+}
+
 void DrawRow(const MenuDefinition& menu, int32_t row, bool active) {
     const bool secondColumn = row >= menu.columnSplit;
     const int32_t place = secondColumn ? row - menu.columnSplit : row;
-    DrawMenuLine(menu.rows[row], kRowMarginY, kFirstRowTop + kRowPitch * static_cast<float>(place),
+    DrawMenuLine(RowLabel(menu, row), kRowMarginY, kFirstRowTop + kRowPitch * static_cast<float>(place),
                  secondColumn ? kMenuPanelWidth : 0.0f, active ? kActiveRowTextIndent : kRowTextIndent, active,
                  false);
 }
@@ -89,15 +104,28 @@ void PlayNavigationSound() { PlaySoundFrontend(-1, "NAV_UP_DOWN", "HUD_FRONTEND_
 void RunMenu(const MenuDefinition& menu) {
     int32_t& row = *menu.highlightedRow;
     uint64_t delay = kNavigationDelayMs;
+    // The press that opened this menu (a select in the menu before) may still
+    // be held: it belongs to that menu, not to the row highlighted here. Until
+    // select has been seen up, it is watched every frame, so a quick second
+    // press before the first poll still counts.
+    bool selectReleased = false;
+    const auto watchForRelease = [&selectReleased] {
+        if (selectReleased) return;
+        bool held = false;
+        GetMenuButtons(&held, nullptr, nullptr, nullptr);
+        selectReleased = !held;
+    };
+    watchForRelease();
     for (;;) {
         const uint64_t deadline = GetTickCount64() + delay;
         do {
             DrawMenuFrame(menu);
+            watchForRelease();
         } while (GetTickCount64() < deadline);
 
         bool select = false, back = false, up = false, down = false;
         GetMenuButtons(&select, &back, &up, &down);
-        if (select) {
+        if (select && selectReleased) {
             PlayNavigationSound();
             menu.select(row);
             delay = kSelectDelayMs;

@@ -12,10 +12,9 @@ extern bool yachtBlipShown;       // start false: yachtBlip exists
 extern Blip shopBlip;             // start 0: "Buy a Brinecrest"; removed by the purchase
 extern Checkpoint shopCheckpoint; // start 0: the cylinder at the shop; deleted by the purchase
 
-// Where the shop stands and where a visitor who bought nothing (or a seller)
-// is set down, 2.3 m away and so outside the prompt's 2.0 m.
+// Where the shop stands: its blip, and the centre of the buy prompt's 2.0 m
+// (the checkout's kShopExitPoint lies 2.3 m away, outside it).
 constexpr Vector3 kShopPoint{-714.105f, -1297.27f, 5.101f};
-constexpr Vector3 kShopExitPoint{-716.136f, -1296.18f, 5.101f};
 
 // A blip at (x, y, z) with the system's scale and sprite, the colour and
 // name given, short range only where asked.

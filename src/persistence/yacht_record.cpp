@@ -96,7 +96,7 @@ void LoadYachtRecord() {
     ApplyAnchorage(yachtRecord.anchorage);
 }
 
-void SaveYachtRecord() {
+bool SaveYachtRecord() {
     // Keys of the old file are replaced in place and everything else it holds
     // is kept; the file is then replaced in one step, so a failed write leaves
     // the previous save whole.
@@ -114,5 +114,5 @@ void SaveYachtRecord() {
         }
         IniSet(file, row.section, row.key, text);
     }
-    IniSave(file, kSaveFilePath);
+    return IniSave(file, kSaveFilePath);
 }

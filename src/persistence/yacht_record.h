@@ -54,4 +54,6 @@ constexpr const char* kSaveFilePath = "Brinecrest/Brinecrest.sav";
 // Every field from the file (defaults when missing; a vehicle its menu cannot
 // store reads as none), then ApplyAnchorage.
 void LoadYachtRecord();
-void SaveYachtRecord();  // all 29 keys, every time
+// All 29 keys, every time. False when the file could not be written (a
+// folder the player may not write to): the file then keeps what it held.
+bool SaveYachtRecord();

@@ -12,18 +12,11 @@
 #include "purchase/preview_cameras.h"
 #include "sim/screen.h"
 #include "tests/support/harness.h"
+#include "tests/support/menu_keys.h"
 
 namespace menu_test {
 
-// Win32 virtual-key codes of the menu keys.
-constexpr uint32_t kEnter = 0x0D;
-constexpr uint32_t kBackspace = 0x08;
-constexpr uint32_t kUpArrow = 0x26;
-constexpr uint32_t kDownArrow = 0x28;
-constexpr uint32_t kNumpad5 = 0x65;
-constexpr uint32_t kNumpad0 = 0x60;
-constexpr uint32_t kNumpad8 = 0x68;
-constexpr uint32_t kNumpad2 = 0x62;
+using namespace menu_keys;
 
 constexpr float kWidth = 1920.0f;
 constexpr float kHeight = 1080.0f;

@@ -167,8 +167,8 @@ TEST_F(MenuLoopTest, HeldButtonsResolveInTheOrderSelectBackUpDown) {
     for (const Case& c : cases) {
         testRow = 1;
         selections.clear();
-        for (uint32_t key : c.keys) KeyDown(key);
         Open(kOneColumn);
+        for (uint32_t key : c.keys) KeyDown(key);
         RunFrames(kNavigationFrames);  // the first poll comes 150 ms after entry
         for (uint32_t key : c.keys) KeyUp(key);
         EXPECT_EQ(selections, c.selects ? std::vector<int32_t>{1} : std::vector<int32_t>{}) << c.held;
@@ -193,7 +193,8 @@ TEST_F(MenuLoopTest, AHeldNavigationButtonMovesOnceEvery150MsAndIdleButtonsArePo
             frames += call->role == "DisableControlAction";
         }
         EXPECT_EQ(frames, 1) << "frame " << f;
-        EXPECT_EQ(polls, f < entryFrame + kEntryFrames ? 0 : 1) << "frame " << f;
+        // On entry the menu asks once whether select is still held from before.
+        EXPECT_EQ(polls, f == entryFrame || f >= entryFrame + kEntryFrames ? 1 : 0) << "frame " << f;
     }
 
     // Frames of 25 ms meet the 150 ms deadline exactly: the poll comes in the
@@ -217,8 +218,8 @@ TEST_F(MenuLoopTest, AHeldNavigationButtonMovesOnceEvery150MsAndIdleButtonsArePo
 TEST_F(MenuLoopTest, HoldingSelectRepeatsTheAction200MsAfterEachReturn) {
     testRow = 3;
     selectWaitFrames = 5;  // an action that takes frames of its own, as a rebuild does
-    KeyDown(kEnter);
     Open(kOneColumn);
+    KeyDown(kEnter);
     RunUntil([] { return selectReturned.size() >= 3; }, 200, "three selects");
     KeyUp(kEnter);
     EXPECT_EQ(selections, (std::vector<int32_t>{3, 3, 3}));
@@ -230,8 +231,8 @@ TEST_F(MenuLoopTest, HoldingSelectRepeatsTheAction200MsAfterEachReturn) {
 TEST_F(MenuLoopTest, AMenuThatHonoursCloseMenusLeavesAtItsNextPollWithTheSound) {
     testRow = 0;
     selectClosesMenus = true;
-    KeyDown(kEnter);
     Open(kTwoColumns);
+    KeyDown(kEnter);
     RunUntil([] { return !selectReturned.empty(); }, 20, "the select");
     KeyUp(kEnter);
     const int returned = selectReturned[0];

@@ -1,0 +1,16 @@
+// The story character's cash as the shop and the sale reach it: the integer
+// statistic that holds it, chosen by the player's model, and the bound that
+// every new amount is kept within.
+#pragma once
+
+#include <cstdint>
+
+#include "host/game_types.h"
+
+// "SP1_TOTAL_CASH" for player_one, "SP2_TOTAL_CASH" for player_two,
+// "SP0_TOTAL_CASH" for any other model.
+Hash CashStatistic();
+
+// An amount reckoned in 64 bits (cash plus a refund, cash plus a sale) as the
+// 32-bit statistic can hold it: beyond either end it stops there.
+int32_t ClampToCash(int64_t dollars);

@@ -1,0 +1,100 @@
+// The payment and the checkout. The record is saved before any money moves:
+// a yacht the game folder could not take is neither charged nor owned.
+#include "purchase/checkout.h"
+
+#include <cstdint>
+
+#include "host/game_calls.h"
+#include "menu/menu_loop.h"
+#include "ownership/yacht_blip.h"
+#include "persistence/yacht_record.h"
+#include "purchase/cash.h"
+#include "purchase/notification.h"
+#include "purchase/preview.h"
+#include "purchase/preview_cameras.h"
+#include "world/screen_fade.h"
+#include "world/yacht_entities.h"
+
+bool notEnoughMoney = false;
+bool saveFailed = false;
+bool purchaseMade = false;
+
+namespace {
+
+constexpr float kBoardingRaise = 1.0f;
+
+// The purchase is saved with the anchorage the yacht will stand at: the
+// showroom's for a new yacht, the mooring for a modified one.
+bool SaveAtMooring() {
+    const int32_t shown = yachtRecord.anchorage;
+    if (mooredAnchorage != 0) yachtRecord.anchorage = mooredAnchorage;
+    const bool saved = SaveYachtRecord();
+    yachtRecord.anchorage = shown;
+    return saved;
+}
+
+}  // namespace
+
+void BuyYacht() {
+    FadeOutAndWait();
+    ComputeAmountDue();
+    const Hash cashStat = CashStatistic();
+    int32_t cash = 0;
+    // A statistic the game cannot read is no money.
+    const bool cashRead = StatGetInt(cashStat, &cash, -1);
+    const int64_t left = static_cast<int64_t>(cash) - amountDue;
+    if (!cashRead || left <= 0) {
+        notEnoughMoney = true;
+        return;
+    }
+
+    const YachtRecord before = yachtRecord;
+    const int32_t dueBefore = amountDue;
+    const bool firstPurchase = yachtRecord.owned != 1;
+    yachtRecord.amountPaid = SumOfPrices();
+    amountDue = yachtRecord.amountPaid;
+    yachtRecord.owned = 1;
+    if (!SaveAtMooring()) {
+        yachtRecord = before;
+        amountDue = dueBefore;
+        saveFailed = true;
+        return;
+    }
+
+    Vector3 boarding = GetEntityCoords(yachtEntities.markers.boardingPoint, false);
+    boarding.z += kBoardingRaise;
+    PlacePlayer(boarding, true);
+    StatSetInt(cashStat, ClampToCash(left), true);
+    // Only the purchase that makes the yacht owned: afterwards the handles are
+    // long gone and the game may have given the numbers to others.
+    if (firstPurchase) {
+        DeleteCheckpoint(shopCheckpoint);
+        RemoveBlip(&shopBlip);
+    }
+    purchaseMade = true;
+}
+
+void Checkout() {
+    FadeOutAndWait();
+    FreezeEntityPosition(PlayerPedId(), false);
+    if (yachtRecord.owned == 1) {
+        PlacePlayer(GetEntityCoords(yachtEntities.markers.boardingPoint, false), false);
+    } else {
+        PlacePlayer(kShopExitPoint, false);
+        RemoveBuiltYacht();
+    }
+    TearDownPreview();
+
+    if (notEnoughMoney) {
+        notEnoughMoney = false;
+        PostNotification("Sorry, not enought money to purchase this yacht.", "~y~Not enought money");
+    }
+    if (saveFailed) {
+        saveFailed = false;
+        PostNotification("Sorry, your yacht could not be saved, so nothing was charged.", "~y~Yacht not saved");
+    }
+    if (purchaseMade) {
+        purchaseMade = false;
+        PostNotification("Thank you for your purchase. Enjoy your yacht!", "~y~Purchase notification");
+    }
+}

@@ -1,0 +1,50 @@
+// The visit leaves the world as a relocation to the mooring would: one yacht
+// there, built from the save file, with its calm water and the player on
+// board; nothing of the showroom stays.
+#include "purchase/modify_yacht.h"
+
+#include "data/anchorages.h"
+#include "host/game_calls.h"
+#include "menu/menu_loop.h"
+#include "ownership/yacht_blip.h"
+#include "persistence/yacht_record.h"
+#include "purchase/checkout.h"
+#include "purchase/preview.h"
+#include "purchase/purchase_menu.h"
+#include "world/screen_fade.h"
+#include "world/streaming.h"
+#include "world/world_state.h"
+#include "world/yacht_spawn.h"
+
+namespace {
+
+void ReturnToMooring() {
+    FadeOutAndWait();
+    // The showroom goes while the record still names its anchorage, so its
+    // map sections are the ones removed.
+    RemoveBuiltYacht();
+    LoadYachtRecord();  // what was bought is in the file; unpaid changes are dropped
+    // The player goes first, so the mooring's map section streams in.
+    PlacePlayer(anchorPosition, false);
+    SpawnYacht();
+    yachtSpawned = true;
+    ToggleCalmWater();
+}
+
+}  // namespace
+
+void ModifyYacht() {
+    FadeOutAndWait();
+    if (yachtSpawned) RemoveBuiltYacht();  // the mooring's yacht and calm water
+    RemoveBlip(&yachtBlip);
+    yachtBlipShown = false;
+
+    LoadYachtRecord();
+    ComputeAmountDue();
+    PreparePreview();
+    PurchaseMenu();
+    ReturnToMooring();
+    Checkout();
+    mooredAnchorage = 0;
+    closeMenus = true;
+}

@@ -1,0 +1,10 @@
+#include "purchase/notification.h"
+
+#include "host/game_calls.h"
+
+void PostNotification(const char* body, const char* subject) {
+    BeginFeedPost("STRING");
+    AddTextComponentString(body);
+    EndFeedPostMessageText("CHAR_BOATSITE", "CHAR_BOATSITE", false, 0, "~h~DOCKTEASE", subject);
+    EndFeedPostTicker(false, false);
+}

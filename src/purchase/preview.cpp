@@ -1,0 +1,91 @@
+// The preview's set-up and tear-down, and the configuration a new buyer
+// starts from.
+#include "purchase/preview.h"
+
+#include <cstring>
+
+#include "data/anchorages.h"
+#include "host/game_calls.h"
+#include "persistence/settings.h"
+#include "persistence/yacht_record.h"
+#include "purchase/preview_cameras.h"
+#include "world/screen_fade.h"
+#include "world/streaming.h"
+#include "world/world_state.h"
+#include "world/yacht_spawn.h"
+
+int32_t mooredAnchorage = 0;
+
+namespace {
+
+// On the beach, out of the cameras' view of the showroom anchorage.
+constexpr Vector3 kPreviewWaitPoint = {-1618.47f, -1828.24f, 5.89f};
+
+constexpr int32_t kOrionBasePrice = 6000000;
+
+// What a player who owns no yacht starts from, whatever an earlier visit
+// without a purchase had chosen.
+void GiveDefaultConfiguration() {
+    YachtRecord& r = yachtRecord;
+    r.model = 0;  // ORION
+    r.fittings = 0;
+    r.lighting = 3;
+    r.color = 0;
+    r.country = 1;
+    std::strncpy(r.yachtName, "Yacht Name", sizeof r.yachtName);
+    r.chopper1 = r.chopper2 = r.boat1 = r.boat2 = 0;
+    r.seashark1 = r.seashark2 = r.seashark3 = r.seashark4 = 0;
+    r.priceModel = PriceFor(kOrionBasePrice);
+    r.priceFittings = r.priceLighting = r.priceColor = 0;
+    r.priceChopper1 = r.priceChopper2 = r.priceBoat1 = r.priceBoat2 = 0;
+    r.priceSeashark1 = r.priceSeashark2 = r.priceSeashark3 = r.priceSeashark4 = 0;
+    r.amountPaid = 0;
+}
+
+}  // namespace
+
+void PreparePreview() {
+    const bool owner = yachtRecord.owned == 1;
+    mooredAnchorage = owner ? yachtRecord.anchorage : 0;
+    yachtRecord.anchorage = kShowroomAnchorage;
+    if (!owner) GiveDefaultConfiguration();
+    SetUpPreview();
+}
+
+void SetUpPreview() {
+    FadeOutAndWait();
+    ApplyAnchorage(yachtRecord.anchorage);
+
+    PlacePlayer(kPreviewWaitPoint, false);
+    FreezeEntityPosition(PlayerPedId(), true);
+
+    CreatePreviewCameras(anchorPosition);
+    SetCamActive(previewCam1, true);
+    RenderScriptCams(true, false, previewCam1, false, false);
+
+    SpawnYacht();
+    yachtSpawned = true;
+    ToggleCalmWater();
+
+    while (!IsCamRendering(previewCam1)) scriptWait(0);
+    previewRenderCam = GetRenderingCam();
+    DoScreenFadeIn(kFadeMs);
+}
+
+void TearDownPreview() {
+    RenderScriptCams(false, false, previewRenderCam, false, false);
+    SetCamActive(previewRenderCam, false);
+    DestroyPreviewCameras();
+    DoScreenFadeIn(kFadeMs);
+}
+
+void RemoveBuiltYacht() {
+    TearDownYacht();
+    yachtSpawned = false;
+    FinishRebuild();
+    ToggleCalmWater();
+}
+
+void PlacePlayer(const Vector3& at, bool flag) {
+    SetEntityCoordsNoOffset(PlayerPedId(), at.x, at.y, at.z, false, false, flag);
+}

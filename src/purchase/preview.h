@@ -1,0 +1,33 @@
+// The showroom preview of a shop visit: the yacht at the showroom anchorage,
+// seen through the five preview cameras while the player waits frozen on
+// shore. A new buyer starts from the default configuration; an owner keeps
+// the saved one, and the anchorage the owner's yacht is moored at is kept
+// aside for the end of the visit.
+#pragma once
+
+#include <cstdint>
+
+#include "host/game_types.h"
+
+constexpr int32_t kShowroomAnchorage = 12;  // "Vespucci Beach 3"
+
+// Start 0. The owner's anchorage while a modification is previewed at the
+// showroom (so the purchase saves the yacht where it is moored); 0 in a new
+// purchase. Set by PreparePreview.
+extern int32_t mooredAnchorage;
+
+// Shows the showroom: anchorage 12, the default configuration for a player
+// who owns no yacht, then SetUpPreview.
+void PreparePreview();
+// Behind a fade: the player parked and frozen on shore, the five cameras, the
+// yacht built with its calm water; fades back in once the first camera shows.
+void SetUpPreview();
+// Stops the script cameras, destroys the five and fades back in.
+void TearDownPreview();
+
+// The shop's moves of the yacht and the player. The yacht goes by the
+// rebuild protocol, and its calm water with it.
+void RemoveBuiltYacht();
+// The last argument is the game call's third keep flag (1 when boarding
+// after a purchase).
+void PlacePlayer(const Vector3& at, bool flag);
