@@ -11,7 +11,6 @@
 #include "purchase/cash.h"
 #include "purchase/notification.h"
 #include "purchase/preview.h"
-#include "purchase/preview_cameras.h"
 #include "world/screen_fade.h"
 #include "world/yacht_entities.h"
 

@@ -18,16 +18,18 @@
 
 namespace {
 
+// A rebuild from the showroom to the mooring, as a relocation rebuilds.
 void ReturnToMooring() {
     FadeOutAndWait();
     // The showroom goes while the record still names its anchorage, so its
     // map sections are the ones removed.
-    RemoveBuiltYacht();
+    TearDownYacht();
+    ToggleCalmWater();
     LoadYachtRecord();  // what was bought is in the file; unpaid changes are dropped
     // The player goes first, so the mooring's map section streams in.
     PlacePlayer(anchorPosition, false);
     SpawnYacht();
-    yachtSpawned = true;
+    FinishRebuild();
     ToggleCalmWater();
 }
 

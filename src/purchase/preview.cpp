@@ -18,10 +18,10 @@ int32_t mooredAnchorage = 0;
 
 namespace {
 
-// On the beach, out of the cameras' view of the showroom anchorage.
+// Where the player waits on the beach while the showroom is shown.
 constexpr Vector3 kPreviewWaitPoint = {-1618.47f, -1828.24f, 5.89f};
 
-constexpr int32_t kOrionBasePrice = 6000000;
+constexpr int32_t kOrionBasePrice = 6000000;  // as the model menu prices it
 
 // What a player who owns no yacht starts from, whatever an earlier visit
 // without a purchase had chosen.

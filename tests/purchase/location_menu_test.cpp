@@ -24,6 +24,7 @@ void OpenLocationMenu(int32_t) { LocationMenu(); }
 const MenuDefinition kStandInMenu = {"Yacht", 40, kStandInRows, 1, 1, false, false, true, &standInRow,
                                      OpenLocationMenu};
 void StandInManagementMenu() {
+    FreezeEntityPosition(PlayerPedId(), true);  // held on the bridge point
     closeMenus = false;
     RunMenu(kStandInMenu);
 }
@@ -81,7 +82,9 @@ TEST_F(LocationMenuTest, ShowsTheAnchoragesInTwoColumnsAndMovesTheYachtToTheChos
 TEST_F(LocationMenuTest, ChoosingTheCurrentAnchorageStillRunsTheWholeRelocation) {
     const int32_t hullBefore = yachtEntities.yachtRoot;
     locationRow = 16;  // Terminal 2, where the yacht lies
+    closeMenus = true;  // left set by the last final action
     StartVisit(LocationMenu, "Choose location");
+    RunFrames(30);  // the player reads the list a while
     const size_t from = sim::Log().Size();
     Tap(kEnter);
     WaitForVisitToEnd();

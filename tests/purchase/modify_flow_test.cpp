@@ -113,7 +113,7 @@ TEST_F(ModifyFlowTest, TheShowroomShowsTheSavedYachtAtAnchorage12WithThePlayerOn
     EXPECT_EQ(CostLine(), "COST : $0");
     EXPECT_LT(PlayerDistanceTo(kPreviewWaitPoint), 1e-3f);
     EXPECT_TRUE(PlayerFrozen());
-    Choose(&purchaseRow, kPurchaseRows, kExitRow);
+    Tap(kBackspace);
     WaitForVisitToEnd();
     ExpectAtTheMooring(true);
 }
