@@ -5,6 +5,8 @@
 
 #include "host/game_calls.h"
 #include "menu/menu_rows.h"
+#include "onboard/onboard_controller.h"
+#include "ownership/buy_prompt.h"
 #include "ownership/name_boards.h"
 #include "ownership/piloting.h"
 #include "ownership/yacht_blip.h"
@@ -22,6 +24,7 @@ void ScriptStartUp() {
 
 void MainLoopPass() {
     if (yachtRecord.owned != 1) {
+        ShowBuyPrompt();
         if (yachtBlipShown) {
             RemoveBlip(&yachtBlip);
             yachtBlipShown = false;
@@ -29,6 +32,7 @@ void MainLoopPass() {
     } else {
         UpdateYachtBlip();
         StreamYacht();
+        UpdateOnBoard();
         UpdateNameBoards();
         UpdatePiloting();
     }

@@ -6,6 +6,7 @@
 
 #include "host/game_calls.h"
 #include "host/keyboard_state.h"
+#include "menu/help_text.h"
 #include "world/screen_fade.h"
 #include "world/yacht_entities.h"
 
@@ -74,12 +75,6 @@ constexpr float kSwimwearOnBelow = 4.25f;
 // changed back and forth.
 constexpr float kSwimwearOffBeyond = 4.75f;
 
-void ShowHelp(const char* text) {
-    BeginHelpText("STRING");
-    AddTextComponentString(text);
-    EndHelpText(0, false, true, -1);
-}
-
 // A roll outside the table leaves the dictionary as it was.
 void ChooseDict(Posture posture) {
     const int32_t roll = GetRandomIntInRange(1, posture == Posture::Seated ? kSeatedRollEnd : kStandingRollEnd);
@@ -90,7 +85,7 @@ void ChooseDict(Posture posture) {
 // ---- the stay ---------------------------------------------------------------------------
 
 void Enter(int32_t seat) {
-    ShowHelp(kEnterHelp);
+    ShowHelpText(kEnterHelp);
     if (!IsContextKeyPressed()) return;
     jacuzziState = kJacuzziLoading;
     FreezeEntityPosition(PlayerPedId(), true);
@@ -122,7 +117,7 @@ void StayInWater() {
     const Ped player = PlayerPedId();
     if (static_cast<double>(GetEntityAnimTime(player, jacuzziDict, jacuzziClip)) >= kIdleClipEnded)
         jacuzziState = kJacuzziChoosingClip;
-    ShowHelp(kExitHelp);
+    ShowHelpText(kExitHelp);
     if (!IsContextKeyPressed()) return;
     FadeOutAndWait();
     StopAnimTask(player, jacuzziDict, jacuzziClip, kStopBlendOut);

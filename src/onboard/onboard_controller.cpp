@@ -10,10 +10,6 @@
 #include "world/screen_fade.h"
 #include "world/world_state.h"
 
-// Linked in with the ownership menus; until then the bridge point only
-// freezes the player.
-void ManagementMenu() __attribute__((weak));
-
 namespace {
 
 constexpr float kFarGate = 400.0f;   // at or beyond: nothing runs, the guests start afresh on return
@@ -89,7 +85,7 @@ void UpdateOnBoard() {
     TakePassages(player);
     if (static_cast<double>(Distance3D(yachtPositions.bridgePointPos, player)) < kBridgeRadius) {
         FreezeEntityPosition(PlayerPedId(), true);
-        if (ManagementMenu != nullptr) ManagementMenu();
+        ManagementMenu();
     }
     if (!hasJacuzzi) return;
     CheckJacuzziSeats(player);

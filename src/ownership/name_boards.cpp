@@ -155,6 +155,13 @@ void TearDownNameBoards() {
 
 }  // namespace
 
+void ReleaseNameBoardRequests() {
+    ScaleformMovie* const movies[] = {&nameMovie, &sternNameMovie};
+    for (ScaleformMovie* movie : movies)
+        if (*movie != 0) ReleaseScaleformMovie(movie);
+    for (const NameBoardRow& row : kNameBoards) SetModelAsNoLongerNeeded(row.model);
+}
+
 // ---- UpdateNameBoards ----------------------------------------------------------------------
 void UpdateNameBoards() {
     if (!yachtSpawned) return;

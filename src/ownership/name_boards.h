@@ -20,3 +20,7 @@ extern ScaleformMovie sternNameMovie; // start 0: "YACHT_NAME_STERN"
 extern int32_t nameTextFlag;        // start 0: the colour's boolean given to both movies
 
 void UpdateNameBoards();  // one state step per call; teardown when far or teardownRequested
+// For a yacht that will not come back (a sale), after the teardown: a name
+// movie still loading and the board models' claims, which a teardown keeps
+// for the next build, are given back too.
+void ReleaseNameBoardRequests();

@@ -8,6 +8,8 @@
 
 #include "host/game_calls.h"
 #include "host/keyboard_state.h"
+#include "menu/help_text.h"
+#include "ownership/buy_prompt.h"
 #include "ownership/yacht_blip.h"
 #include "persistence/yacht_record.h"
 #include "world/pilot_build.h"
@@ -20,7 +22,6 @@
 Vehicle pilotVehicle = 0;
 Blip dockBlips[kAnchorageCount] = {};
 Ped pilotPed = 0;
-bool interactionBusy = false;
 
 namespace {
 
@@ -52,12 +53,6 @@ void CalmWaterAround(const Vector3& p) {
     calmQuad = AddWaterCalmingQuad(p.x - kCalmHalfSize, p.y - kCalmHalfSize, p.x + kCalmHalfSize,
                                    p.y + kCalmHalfSize, kCalmQuadHeight);
     SetWaveScale(kPilotWaveScale);
-}
-
-void ShowHelp(const char* text) {
-    BeginHelpText("STRING");
-    AddTextComponentString(text);
-    EndHelpText(0, false, true, -1);
 }
 
 // ---- ending --------------------------------------------------------------------------
@@ -143,7 +138,7 @@ void SteerFrame() {
     for (int32_t i = 1; i <= kAnchorageCount; ++i) {
         const bool nearDock = Distance3D(GetBlipCoords(dockBlips[i - 1]), p) < kDockRadius;
         if (!nearDock) continue;
-        ShowHelp(kDockPrompt);
+        ShowHelpText(kDockPrompt);
         if (!IsContextKeyPressed() || interactionBusy) continue;
         EndPiloting(i, PlayerPedId());
         return;

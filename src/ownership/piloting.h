@@ -13,9 +13,6 @@
 extern Vehicle pilotVehicle;             // start 0: the invisible boat that carries the yacht
 extern Blip dockBlips[kAnchorageCount];  // start all 0: "Yacht dock" blips, entry i for anchorage i + 1
 extern Ped pilotPed;                     // start 0: the ped put at the helm, frozen since the management menu
-// start false: a docking hand-over is running (the purchase visit started
-// from the shop's prompt is the other user).
-extern bool interactionBusy;
 
 // Once per owned frame, last: the start of piloting when pilotRequested is
 // set (no fade), then the frame's steering work while dockingActive.

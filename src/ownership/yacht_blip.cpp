@@ -39,8 +39,8 @@ Blip AddNamedBlip(float x, float y, float z, int32_t colour, bool shortRange, co
 
 void CreateShopMarkers() {
     if (yachtRecord.owned != 0) return;
-    shopBlip = AddNamedBlip(kShopPoint.x, kShopPoint.y, kShopPoint.z, kShopBlipColour, true, "Buy a Brinecrest");
-    shopCheckpoint = CreateCheckpoint(kShopCheckpointType, kShopPoint.x, kShopPoint.y, kShopPoint.z - kShopCheckpointDrop,
+    shopBlip = AddNamedBlip(shopPoint.x, shopPoint.y, shopPoint.z, kShopBlipColour, true, "Buy a Brinecrest");
+    shopCheckpoint = CreateCheckpoint(kShopCheckpointType, shopPoint.x, shopPoint.y, shopPoint.z - kShopCheckpointDrop,
                                       0.0f, 0.0f, 0.0f, kShopCheckpointDiameter, 245, 245, 112, 180, 0);
     SetCheckpointCylinderHeight(shopCheckpoint, kShopCheckpointHeight, kShopCheckpointHeight, kShopCheckpointHeight);
 }

@@ -13,8 +13,8 @@ extern Blip shopBlip;             // start 0: "Buy a Brinecrest"; removed by the
 extern Checkpoint shopCheckpoint; // start 0: the cylinder at the shop; deleted by the purchase
 
 // Where the shop stands: its blip, and the centre of the buy prompt's 2.0 m
-// (the checkout's kShopExitPoint lies 2.3 m away, outside it).
-constexpr Vector3 kShopPoint{-714.105f, -1297.27f, 5.101f};
+// (the checkout's shopExitPoint lies 2.3 m away, outside it).
+constexpr Vector3 shopPoint{-714.105f, -1297.27f, 5.101f};
 
 // A blip at (x, y, z) with the system's scale and sprite, the colour and
 // name given, short range only where asked.

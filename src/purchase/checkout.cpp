@@ -79,7 +79,7 @@ void Checkout() {
     if (yachtRecord.owned == 1) {
         PlacePlayer(GetEntityCoords(yachtEntities.markers.boardingPoint, false), false);
     } else {
-        PlacePlayer(kShopExitPoint, false);
+        PlacePlayer(shopExitPoint, false);
         RemoveBuiltYacht();
     }
     TearDownPreview();

@@ -7,7 +7,7 @@
 #include "host/game_types.h"
 
 // Where a visitor who bought nothing is set down, outside the prompt radius.
-constexpr Vector3 kShopExitPoint = {-716.136f, -1296.18f, 5.101f};
+constexpr Vector3 shopExitPoint = {-716.136f, -1296.18f, 5.101f};
 
 // What the visit's checkout tells the player; each lives from BuyYacht to the
 // next Checkout, which reads and clears it.

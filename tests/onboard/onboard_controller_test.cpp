@@ -250,7 +250,7 @@ TEST_F(OnBoardControllerTest, TheBridgePointFreezesThePlayerWithinItsRadius) {
 
 // Needs ManagementMenu in the build: the menu opens on the bridge point, and
 // back leaves the player frozen there, so it opens again on the next frame.
-TEST_F(OnBoardControllerTest, DISABLED_TheBridgePointOpensTheManagementMenuAndBackReopensIt) {
+TEST_F(OnBoardControllerTest, TheBridgePointOpensTheManagementMenuAndBackReopensIt) {
     Build(1);
     const int32_t player = sim::PlayerPed();
     sim::SetPlayerPosition(AsVec(yachtPositions.bridgePointPos));

@@ -9,6 +9,7 @@
 #include "data/anchorages.h"
 #include "host/script_main.h"
 #include "ownership/name_boards.h"
+#include "ownership/buy_prompt.h"
 #include "ownership/piloting.h"
 #include "ownership/yacht_blip.h"
 #include "persistence/yacht_record.h"

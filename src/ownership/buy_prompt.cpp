@@ -1,0 +1,34 @@
+// ShowBuyPrompt and interactionBusy.
+#include "ownership/buy_prompt.h"
+
+#include "host/game_calls.h"
+#include "host/keyboard_state.h"
+#include "menu/help_text.h"
+#include "ownership/yacht_blip.h"
+#include "purchase/checkout.h"
+#include "purchase/preview.h"
+#include "purchase/purchase_menu.h"
+
+bool interactionBusy = false;
+
+namespace {
+
+constexpr float kPromptRadius = 2.0f;
+constexpr const char* kBuyPrompt = "Press ~INPUT_CONTEXT~  to buy a Brinecrest";
+
+}  // namespace
+
+void ShowBuyPrompt() {
+    const Vector3 player = GetEntityCoords(PlayerPedId(), false);
+    if (!(Distance3D(shopPoint, player) < kPromptRadius)) return;
+    ShowHelpText(kBuyPrompt);
+    // A held-state test: the checkout sets the visitor down outside the
+    // radius, so a key still held does not open the shop again at once.
+    if (!IsContextKeyPressed() || interactionBusy) return;
+    interactionBusy = true;
+    PlaySoundFrontend(-1, "NAV_UP_DOWN", "HUD_FRONTEND_DEFAULT_SOUNDSET", false);
+    PreparePreview();
+    PurchaseMenu();
+    Checkout();
+    interactionBusy = false;
+}

@@ -1,0 +1,11 @@
+// The shop's help prompt on the shore: while nothing is owned and the player
+// stands within 2.0 m of the shop point, the prompt shows each frame and the
+// context key opens a visit (preview, purchase menu, checkout).
+#pragma once
+
+// start false: a visit started here (or a docking, started by the dock
+// prompt) is running, so a held key does not start another inside it.
+extern bool interactionBusy;
+
+// Once per frame while the yacht is not owned.
+void ShowBuyPrompt();

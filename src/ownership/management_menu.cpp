@@ -1,0 +1,116 @@
+// ManagementMenu and SellYacht.
+#include "ownership/management_menu.h"
+
+#include <cstdint>
+
+#include "host/game_calls.h"
+#include "menu/menu_loop.h"
+#include "menu/menu_rows.h"
+#include "ownership/name_boards.h"
+#include "ownership/yacht_blip.h"
+#include "persistence/yacht_record.h"
+#include "purchase/cash.h"
+#include "purchase/checkout.h"
+#include "purchase/location_menu.h"
+#include "purchase/modify_yacht.h"
+#include "purchase/notification.h"
+#include "purchase/preview.h"
+#include "world/screen_fade.h"
+#include "world/world_state.h"
+#include "world/yacht_entities.h"
+
+namespace {
+
+constexpr const char* kManagementRows[] = {"Change location", "Modify yacht", "Pilot yacht", "Sell yacht", "Exit"};
+constexpr int32_t kManagementRowCount = 5;
+
+// Sets the player down beside the bridge point, outside the radius in which
+// the menu opens, and lets them go.
+void StepOffTheBridge() {
+    FadeOutAndWait();
+    FreezeEntityPosition(PlayerPedId(), false);
+    PlacePlayer(GetEntityCoords(yachtEntities.markers.bridgeArrival, false), false);
+    DoScreenFadeIn(kFadeMs);
+}
+
+void SelectManagementRow(int32_t row) {
+    switch (row) {
+        case 0:
+            LocationMenu();
+            closeMenus = true;
+            break;
+        case 1:
+            ModifyYacht();  // sets closeMenus itself
+            break;
+        case 2:
+            // Piloting starts on the main loop's next pass, the player still frozen.
+            pilotRequested = true;
+            closeMenus = true;
+            break;
+        case 3:
+            SellYacht();
+            closeMenus = true;
+            break;
+        default:
+            StepOffTheBridge();
+            closeMenus = true;
+            break;
+    }
+}
+
+constexpr MenuDefinition kManagementMenu = {
+    "BRINECREST", 42, kManagementRows, kManagementRowCount, kManagementRowCount,
+    false,  // no cost line
+    false,  // the name boards wait (the main loop does not run meanwhile)
+    true,   // every row ends by closing it
+    &managementRow, SelectManagementRow,
+};
+
+// The sale that did not happen: the yacht was already taken down for it, so
+// it comes back by the usual streaming; the player is let go where they stand.
+void CallOffTheSale(const char* body) {
+    DoScreenFadeIn(kFadeMs);
+    FreezeEntityPosition(PlayerPedId(), false);
+    PostNotification(body, "~y~Yacht not sold");
+}
+
+}  // namespace
+
+void ManagementMenu() {
+    closeMenus = false;
+    RunMenu(kManagementMenu);
+}
+
+void SellYacht() {
+    if (yachtRecord.owned != 1) return;
+    FadeOutAndWait();
+    RemoveBuiltYacht();
+    // The yacht does not come back this session: what a teardown keeps for
+    // the next build (a name movie still loading, a board model's claim) goes too.
+    ReleaseNameBoardRequests();
+    PlacePlayer(shopExitPoint, false);
+
+    const Hash cashStat = CashStatistic();
+    int32_t cash = 0;
+    if (!StatGetInt(cashStat, &cash, -1)) {
+        // Writing the refund alone over cash we could not read would lose it.
+        CallOffTheSale("Sorry, your cash could not be read, so your yacht was not sold.");
+        return;
+    }
+    const int32_t refund = yachtRecord.amountPaid;
+    yachtRecord.amountPaid = 0;
+    yachtRecord.owned = 0;
+    if (!SaveYachtRecord()) {
+        // The file still says owned: paying now would hand the yacht's price
+        // out again at every start.
+        yachtRecord.amountPaid = refund;
+        yachtRecord.owned = 1;
+        CallOffTheSale("Sorry, your yacht could not be saved, so it was not sold.");
+        return;
+    }
+    DoScreenFadeIn(kFadeMs);
+    CreateShopMarkers();
+    FreezeEntityPosition(PlayerPedId(), false);
+    StatSetInt(cashStat, ClampToCash(static_cast<int64_t>(cash) + refund), true);
+    PostNotification("You've sold your yacht", "~y~Yacht sold");
+}
