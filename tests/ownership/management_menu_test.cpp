@@ -1,0 +1,215 @@
+// The owner's menu on the bridge, opened by stepping onto the bridge point
+// with the whole script running, and the sale.
+#include "ownership/management_menu.h"
+
+#include <algorithm>
+
+#include "ownership/name_boards.h"
+#include "sim/blips.h"
+#include "sim/entities.h"
+#include "sim/render.h"
+#include "tests/purchase/shop_scenario.h"
+
+namespace {
+
+using namespace shop_test;
+
+enum ManagementRow : int32_t { kLocationRow = 0, kModifyRow = 1, kPilotRow = 2, kSellRow = 3, kManagementExitRow = 4 };
+constexpr int32_t kManagementRows = 5;
+
+// Bought for 6 000 000 and modified once for 750 000 more, at Vespucci Beach 3.
+const char* const kOwnedSave =
+    "[misc]\nM1=1\nM2=6750000\n[yachtdata]\nYD1=0\nYD2=1\nYD7=12\n"
+    "[pricedata]\nPD1=6000000\nPD2=750000\n";
+
+constexpr const char* kSold = "You've sold your yacht";
+
+class ManagementMenuTest : public ShopTest {
+protected:
+    // The loaded script registers its own keyboard callback.
+    void SetUp() override { harness::ScriptTest::SetUp(); }
+    void TearDown() override {
+        harness::MakeWritableAgain();
+        harness::ScriptTest::TearDown();
+    }
+    // The owner comes aboard with the whole script running and steps onto the
+    // bridge point, which freezes them and opens the menu.
+    void StepOntoTheBridge(const char* save = kOwnedSave) {
+        WriteFile("Brinecrest/Brinecrest.sav", save);
+        const Vector3 mooring = AnchoragePosition(12);
+        sim::SetPlayerPosition(sim::Vec3{mooring.x, mooring.y, mooring.z + 10.0f});
+        LoadScript();
+        RunUntil([] { return yachtSpawned; }, 2000, "the yacht to stream in");
+        RunFrames(30);  // the name boards come up
+        sim::SetPlayerPosition(sim::WorldPosition(yachtEntities.markers.bridgePoint));
+        WaitForMenu("BRINECREST");
+    }
+    static size_t Openings() { return sim::Log().CountOf("FreezeEntityPosition"); }
+    // The row labels from top to bottom (the highlighted row is drawn last).
+    static std::vector<std::string> Rows() {
+        std::vector<sim::DrawnText> texts(sim::LastFrame().texts.begin() + 1, sim::LastFrame().texts.end());
+        std::stable_sort(texts.begin(), texts.end(), [](const sim::DrawnText& a, const sim::DrawnText& b) { return a.y < b.y; });
+        std::vector<std::string> rows;
+        for (const sim::DrawnText& t : texts) rows.push_back(t.text);
+        return rows;
+    }
+    // Nothing of the yacht anywhere in the game.
+    static void ExpectNothingOfTheYachtLeft() {
+        EXPECT_TRUE(sim::LiveEntities().empty());
+        EXPECT_TRUE(sim::LiveBlipsNamed("Yacht").empty());
+        for (const sim::CheckpointInfo* k : sim::LiveCheckpoints())
+            EXPECT_FLOAT_EQ(k->position.x, kShopPoint.x) << "only the shop's own checkpoint";
+        EXPECT_TRUE(sim::LiveCalmingQuads().empty());
+        EXPECT_TRUE(sim::LiveRenderTargets().empty());
+        EXPECT_TRUE(sim::LiveMovies().empty());
+        EXPECT_TRUE(sim::ClaimedModels().empty());
+        EXPECT_TRUE(sim::LiveNavBlockingBoxes().empty());
+    }
+};
+
+TEST_F(ManagementMenuTest, TheBridgePointOpensTheFiveRowsAndBackLeavesThePlayerFrozenAndItOpensAgain) {
+    StepOntoTheBridge();
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"Change location", "Modify yacht", "Pilot yacht", "Sell yacht", "Exit"}));
+    EXPECT_TRUE(PlayerFrozen());
+    Highlight(&managementRow, kManagementRows, kPilotRow);
+    const size_t opened = Openings();
+    Tap(kBackspace);
+    RunFrames(3);
+    EXPECT_EQ(Title(), "BRINECREST") << "open again on the next pass";
+    EXPECT_TRUE(PlayerFrozen());
+    EXPECT_EQ(Openings(), opened + 1);
+    EXPECT_EQ(managementRow, kPilotRow) << "the row left highlighted";
+}
+
+TEST_F(ManagementMenuTest, ExitSetsThePlayerDownAtTheBridgeArrivalFreeAndTheMenuStaysShut) {
+    StepOntoTheBridge();
+    Choose(&managementRow, kManagementRows, kManagementExitRow);
+    RunFrames(120);
+    EXPECT_FALSE(PlayerFrozen());
+    EXPECT_LT(PlayerDistanceTo(sim::WorldPosition(yachtEntities.markers.bridgeArrival)), 0.01f);
+    EXPECT_NE(Title(), "BRINECREST");
+    EXPECT_EQ(sim::ScreenBlackness(), 0.0f);
+    EXPECT_EQ(yachtRecord.owned, 1);
+}
+
+TEST_F(ManagementMenuTest, PilotYachtAsksForTheHelmAndClosesTheMenu) {
+    StepOntoTheBridge();
+    Choose(&managementRow, kManagementRows, kPilotRow);
+    RunUntil([] { return piloting; }, 300, "piloting to start");
+    EXPECT_FALSE(pilotRequested) << "taken up by the next pass";
+    EXPECT_NE(Title(), "BRINECREST");
+}
+
+// 6 000 000 paid, then 750 000 for a modification: all of it comes back, to
+// the character now playing (SP0 for a model that is neither player_one nor
+// player_two), the save says nothing is owned, and the shop is back.
+TEST_F(ManagementMenuTest, TheSaleRefundsAllThatWasPaidAndPutsTheShopBack) {
+    sim::SetPlayerModel(sim::Joaat("player_zero"));
+    sim::SetStat(CashStat("SP0_TOTAL_CASH"), 1000);
+    sim::SetStat(CashStat("SP1_TOTAL_CASH"), 5);
+    StepOntoTheBridge();
+    Choose(&managementRow, kManagementRows, kSellRow);
+    RunUntil([] { return !sim::FeedPosts().empty(); }, 600, "the sale's notification");
+    EXPECT_EQ(sim::Stat(CashStat("SP0_TOTAL_CASH")), 6751000);
+    EXPECT_EQ(sim::Stat(CashStat("SP1_TOTAL_CASH")), 5);
+    EXPECT_EQ(Saved("M1"), "0");
+    EXPECT_EQ(Saved("M2"), "0");
+    EXPECT_EQ(Saved("PD1"), "6000000") << "the configuration stays on record";
+    EXPECT_LT(PlayerDistanceTo(kShopExit), 0.01f);
+    EXPECT_FALSE(PlayerFrozen());
+    ASSERT_EQ(sim::FeedPosts().size(), 1u);
+    EXPECT_EQ(sim::FeedPosts()[0].body, kSold);
+    EXPECT_EQ(sim::FeedPosts()[0].subject, "~y~Yacht sold");
+    EXPECT_EQ(sim::FeedPosts()[0].sender, "~h~DOCKTEASE");
+
+    // The menu draws out its select delay; the main loop's first pass after
+    // it takes the blip.
+    RunUntil([] { return Title() != "BRINECREST"; }, 60, "the menu to close");
+    RunFrames(1);
+    EXPECT_TRUE(sim::LiveBlipsNamed("Yacht").empty()) << "gone on the next pass";
+    EXPECT_EQ(sim::LiveBlipsNamed("Buy a Brinecrest").size(), 1u);
+    ASSERT_EQ(sim::LiveCheckpoints().size(), 1u);
+    EXPECT_FLOAT_EQ(sim::LiveCheckpoints()[0]->position.z, 4.101f);
+    RunFrames(60);
+    EXPECT_NE(Title(), "BRINECREST");
+    ExpectNothingOfTheYachtLeft();
+}
+
+// Select held on "Sell yacht" repeats the row after 200 ms: the yacht is
+// sold once, with one notification, one shop, and no calm water made again.
+TEST_F(ManagementMenuTest, ASaleRepeatedByAHeldSelectSellsOnlyOnce) {
+    sim::SetStat(CashStat(), 0);
+    StepOntoTheBridge();
+    Highlight(&managementRow, kManagementRows, kSellRow);
+    Hold(kEnter, 240);
+    RunFrames(60);
+    EXPECT_EQ(sim::Stat(CashStat()), 6750000);
+    EXPECT_EQ(PostBodies(), (std::vector<std::string>{kSold}));
+    EXPECT_EQ(sim::LiveBlipsNamed("Buy a Brinecrest").size(), 1u);
+    EXPECT_EQ(sim::LiveCheckpoints().size(), 1u);
+    ExpectNothingOfTheYachtLeft();
+}
+
+// A refund past the largest cash stops there; cash that cannot be read is
+// not overwritten with the refund alone.
+TEST_F(ManagementMenuTest, TheRefundStopsAtTheLargestCashAndUnreadableCashSellsNothing) {
+    sim::SetStat(CashStat(), 2147000000);
+    StepOntoTheBridge();
+    Choose(&managementRow, kManagementRows, kSellRow);
+    RunUntil([] { return !sim::FeedPosts().empty(); }, 600, "the sale's notification");
+    EXPECT_EQ(sim::Stat(CashStat()), 2147483647);
+    EXPECT_EQ(yachtRecord.owned, 0);
+}
+
+TEST_F(ManagementMenuTest, CashThatCannotBeReadSellsNothingAndTheYachtComesBack) {
+    sim::SetStat(CashStat(), 1234);
+    sim::SetStatUnreadable(CashStat());
+    StepOntoTheBridge();
+    Choose(&managementRow, kManagementRows, kSellRow);
+    RunUntil([] { return !sim::FeedPosts().empty(); }, 600, "the notification");
+    EXPECT_EQ(sim::FeedPosts()[0].subject, "~y~Yacht not sold");
+    EXPECT_EQ(sim::Log().CountOf("StatSetInt"), 0u);
+    EXPECT_EQ(yachtRecord.owned, 1);
+    EXPECT_EQ(Saved("M1"), "1");
+    EXPECT_TRUE(sim::LiveBlipsNamed("Buy a Brinecrest").empty());
+    EXPECT_FALSE(PlayerFrozen());
+    // The owner goes back aboard: the yacht streams in as usual.
+    sim::SetPlayerPosition(sim::Vec3{-1605.07f, -1872.46f, 15.42f});
+    RunUntil([] { return yachtSpawned; }, 600, "the yacht to stream back");
+    EXPECT_EQ(Hulls(), 1u);
+    EXPECT_EQ(sim::LiveCalmingQuads().size(), 1u);
+}
+
+TEST_F(ManagementMenuTest, ASaleThatCannotBeSavedRefundsNothingAndTheYachtStaysOwned) {
+    sim::SetStat(CashStat(), 500);
+    StepOntoTheBridge();
+    ASSERT_TRUE(harness::MakeFolderReadOnly(folder, "Brinecrest"));
+    Choose(&managementRow, kManagementRows, kSellRow);
+    RunUntil([] { return !sim::FeedPosts().empty(); }, 600, "the notification");
+    harness::MakeWritableAgain();
+    EXPECT_EQ(sim::Stat(CashStat()), 500);
+    EXPECT_EQ(sim::FeedPosts()[0].body, "Sorry, your yacht could not be saved, so it was not sold.");
+    EXPECT_EQ(yachtRecord.owned, 1);
+    EXPECT_EQ(yachtRecord.amountPaid, 6750000);
+    EXPECT_EQ(Saved("M1"), "1");
+    EXPECT_TRUE(sim::LiveBlipsNamed("Buy a Brinecrest").empty());
+    RunFrames(2);
+    EXPECT_EQ(sim::LiveBlipsNamed("Yacht").size(), 1u);
+    sim::SetPlayerPosition(sim::Vec3{-1605.07f, -1872.46f, 15.42f});
+    RunUntil([] { return yachtSpawned; }, 600, "the yacht to stream back");
+}
+
+// Sold from the bridge while the name movie was still loading: nothing of
+// the yacht stays for the session, the movie's request and the boards'
+// model claims included.
+TEST_F(ManagementMenuTest, ASaleWhileTheNameMovieIsStillLoadingLeavesNothingOfTheYacht) {
+    sim::SetMovieLoadFrames(100000);
+    StepOntoTheBridge();
+    ASSERT_FALSE(sim::LiveMovies().empty()) << "requested, still loading";
+    Choose(&managementRow, kManagementRows, kSellRow);
+    RunUntil([] { return !sim::FeedPosts().empty(); }, 600, "the sale's notification");
+    RunFrames(60);
+    ExpectNothingOfTheYachtLeft();
+}
+
+}  // namespace
