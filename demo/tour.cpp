@@ -1,116 +1,179 @@
-// The simulated tour: the real script played against the simulated game,
-// told as a short account of what the game saw (frame, what appeared or
-// went), with pictures written to the output folder.
+// The simulated tour: the whole life of a yacht, played by a player against
+// the real script and the simulated game, from an empty save. The player
+// walks to the shop, buys and dresses an AQUARIUS, boards it, moves it,
+// modifies it for less and gets money back, pilots it to another anchorage
+// and docks, sits in the jacuzzi, and sells it. Told as a short account of
+// what the player saw (prompts, notifications, cash, where the yacht is),
+// with a picture of every menu at the moment it was open and a map of the
+// yacht from above, written to the output folder.
 // Usage: brinecrest_demo OUT_DIR
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <set>
 #include <string>
 
+#include "data/anchorages.h"
 #include "host/entry_point.h"
 #include "host/host_library.h"
-#include "host/keyboard_state.h"
 #include "menu/menu_rows.h"
-#include "menu/option_menus.h"
-#include "ownership/name_boards.h"
-#include "purchase/modify_yacht.h"
+#include "onboard/jacuzzi.h"
+#include "persistence/yacht_record.h"
 #include "sim/blips.h"
 #include "sim/entities.h"
 #include "sim/map.h"
 #include "sim/render.h"
+#include "sim/screen.h"
 #include "sim/sim.h"
 #include "sim/svg.h"
 #include "sim/water.h"
+#include "world/world_state.h"
+#include "world/yacht_entities.h"
 
 namespace {
 
 int module;
+std::string out = "out";
+bool playedOut = true;
 
-// What the player could see of the script's work in one frame.
-struct Snapshot {
-    size_t entities = 0;
-    size_t hulls = 0;
-    size_t calmQuads = 0;
-    size_t checkpoints = 0;
-    size_t renderTargets = 0;
-    size_t movies = 0;
-    size_t boardDraws = 0;
-    size_t blips = 0;
-    bool black = false;
-};
+// ---- what the player is told ------------------------------------------------------
+const sim::Vec3 kShopPoint{-714.105f, -1297.27f, 5.101f};
+const uint32_t kCash = sim::Joaat("SP0_TOTAL_CASH");
 
-Snapshot Take() {
-    Snapshot s;
-    s.entities = sim::LiveEntities().size();
-    s.hulls = sim::LiveEntitiesOfModel(sim::kYachtHullModel).size();
-    s.calmQuads = sim::LiveCalmingQuads().size();
-    s.checkpoints = sim::LiveCheckpoints().size();
-    s.renderTargets = sim::LiveRenderTargets().size();
-    s.movies = sim::LiveMovies().size();
-    s.boardDraws = sim::DrawsLastFrame().size();
-    s.blips = sim::LiveBlips().size();
-    s.black = sim::ScreenFadedOut();
-    return s;
+std::string Dollars(int64_t amount) {
+    std::string digits = std::to_string(amount < 0 ? -amount : amount);
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<size_t>(i), " ");
+    return (amount < 0 ? "-$" : "$") + digits;
 }
 
-Snapshot last;
-sim::Vec3 anchorage{-1605.07f, -1872.46f, 5.42f};
-
-void Say(const std::string& what) {
-    const float d = sim::Distance(sim::PlayerPosition(), anchorage);
-    std::printf("  frame %5d  %7.1f m  %s\n", sim::FrameNumber(), static_cast<double>(d), what.c_str());
+void Say(const std::string& what) { std::printf("  frame %6d  %s\n", sim::FrameNumber(), what.c_str()); }
+void Chapter(const char* title) { std::printf("\n== %s\n", title); }
+void Fail(const std::string& what) {
+    std::printf("  the tour did not play out: %s\n", what.c_str());
+    playedOut = false;
 }
 
-void Change(size_t before, size_t now, const char* what) {
-    if (before == now) return;
-    Say(std::string(what) + ": " + std::to_string(before) + " -> " + std::to_string(now));
-}
-
-// The yacht is built over many frames; its entity count is told once it has
-// settled, as one line for the whole build.
-struct Settling {
-    bool active = false;
-    size_t from = 0;
-    int startFrame = 0;
-    int lastChangeFrame = 0;
-};
-Settling entityChange;
-
-void ObserveEntities(size_t before, size_t now) {
-    if (before != now) {
-        if (!entityChange.active) entityChange = Settling{true, before, sim::FrameNumber(), sim::FrameNumber()};
-        entityChange.lastChangeFrame = sim::FrameNumber();
+// Where the yacht stands, as the map's anchorage names it.
+std::string YachtWhere() {
+    const auto hulls = sim::LiveEntitiesOfModel(sim::kYachtHullModel);
+    if (hulls.empty()) return "nowhere";
+    const sim::Vec3 at = sim::WorldPosition(hulls.front()->handle);
+    for (int32_t i = 1; i <= kAnchorageCount; ++i) {
+        const Vector3 a = AnchoragePosition(i);
+        if (std::hypot(a.x - at.x, a.y - at.y) < 60.0f) return AnchorageRow(i).areaLabel;
     }
-    if (entityChange.active && sim::FrameNumber() - entityChange.lastChangeFrame >= 10) {
-        Say("objects, vehicles and people of the yacht: " + std::to_string(entityChange.from) + " -> " +
-            std::to_string(now) + " (over frames " + std::to_string(entityChange.startFrame) + "-" +
-            std::to_string(entityChange.lastChangeFrame) + ")");
-        entityChange.active = false;
-    }
+    return "at sea";
 }
+
+// ---- watching a frame ----------------------------------------------------------------
+size_t postsSeen = 0;
+std::set<std::string> promptsShown;
+std::string lastPrompt;
+int32_t lastCash = 0;
+std::string lastWhere = "nowhere";
 
 void Observe() {
-    const Snapshot now = Take();
-    Change(last.hulls, now.hulls, "hull in the water");
-    ObserveEntities(last.entities, now.entities);
-    Change(last.calmQuads, now.calmQuads, "calm-water areas");
-    Change(last.checkpoints, now.checkpoints, "checkpoints on board");
-    Change(last.renderTargets, now.renderTargets, "name-board render targets");
-    Change(last.movies, now.movies, "name movies");
-    if ((last.boardDraws == 0) != (now.boardDraws == 0))
-        Say(now.boardDraws ? "the name boards are drawn every frame" : "the name boards are no longer drawn");
-    Change(last.blips, now.blips, "map blips");
-    last = now;
+    const auto& posts = sim::FeedPosts();
+    for (; postsSeen < posts.size(); ++postsSeen)
+        Say("notification " + posts[postsSeen].subject + ": \"" + posts[postsSeen].body + "\"");
+    const auto& help = sim::LastFrame().helpTexts;
+    const std::string prompt = help.empty() ? "" : help.front();
+    if (prompt != lastPrompt && !prompt.empty()) Say("prompt: \"" + prompt + "\"");
+    lastPrompt = prompt;
+    if (sim::Stat(kCash) != lastCash) {
+        Say("cash " + Dollars(lastCash) + " -> " + Dollars(sim::Stat(kCash)));
+        lastCash = sim::Stat(kCash);
+    }
+    if (!sim::ScreenFadedOut()) {
+        const std::string where = YachtWhere();
+        if (where != lastWhere) Say("the yacht: " + where);
+        lastWhere = where;
+    }
 }
 
 void Frame() {
     sim::RunFrame();
     Observe();
 }
+void Frames(int count) {
+    for (int i = 0; i < count; ++i) Frame();
+}
+bool FramesUntil(const std::function<bool()>& condition, int limit, const std::string& what) {
+    for (int i = 0; i < limit && !condition(); ++i) Frame();
+    if (!condition()) Fail("still waiting for " + what);
+    return condition();
+}
 
-void FlyTo(const sim::Vec3& target, float metresPerFrame) {
+// ---- the player's hands ------------------------------------------------------------------
+constexpr uint32_t kEnter = 0x0D, kBackspace = 0x08, kUp = 0x26, kDown = 0x28;
+constexpr int kKeyE = 0x45;
+
+std::string Title() {
+    const auto& texts = sim::LastFrame().texts;
+    return texts.empty() ? std::string() : texts.front().text;
+}
+std::string CostLine() {
+    const auto& texts = sim::LastFrame().texts;
+    return texts.empty() ? std::string() : texts.back().text;
+}
+bool Picture() { return sim::ScreenBlackness() == 0.0f; }
+
+void WaitForMenu(const std::string& title) {
+    FramesUntil([&] { return Title() == title && Picture(); }, 3000, "the menu \"" + title + "\"");
+}
+// Pressed until the menu acts on it (its sound), then let go for a frame.
+void Tap(uint32_t key) {
+    FramesUntil(Picture, 3000, "the picture");
+    const size_t before = sim::Log().CountOf("PlaySoundFrontend");
+    sim::HoldKey(key);
+    FramesUntil([before] { return sim::Log().CountOf("PlaySoundFrontend") > before; }, 300, "the menu to act");
+    sim::ReleaseKey(key);
+    Frame();
+}
+void Highlight(const int32_t* row, int32_t rows, int32_t target) {
+    FramesUntil(Picture, 3000, "the picture");
+    if (*row == target) return;
+    const int32_t down = (target - *row + rows) % rows;
+    const uint32_t key = down <= rows - down ? kDown : kUp;
+    sim::HoldKey(key);
+    FramesUntil([row, target] { return *row == target; }, 2000, "row " + std::to_string(target));
+    sim::ReleaseKey(key);
+    Frame();
+}
+void Choose(const int32_t* row, int32_t rows, int32_t target) {
+    Highlight(row, rows, target);
+    Tap(kEnter);
+}
+
+// A picture of the open menu, named after it.
+void PictureMenu(const std::string& name) {
+    Frames(2);
+    if (sim::WriteLastFrameSvg("../" + name + ".svg")) Say("picture of \"" + Title() + "\": " + out + "/" + name + ".svg");
+}
+
+// Into an option list from the purchase menu, a row chosen, a picture, back.
+void ChooseInList(int32_t purchaseMenuRow, const char* title, int32_t* row, int32_t rows, int32_t target,
+                  const char* picture = nullptr) {
+    Choose(&purchaseRow, 17, purchaseMenuRow);
+    WaitForMenu(title);
+    Choose(row, rows, target);
+    WaitForMenu(title);
+    if (picture != nullptr) PictureMenu(picture);
+    Tap(kBackspace);
+    WaitForMenu("BRINECREST");
+}
+
+void PressContextUntil(const std::function<bool()>& condition, const std::string& what) {
+    sim::SetAsyncKey(kKeyE, true);
+    FramesUntil(condition, 3000, what);
+    sim::SetAsyncKey(kKeyE, false);
+    Frame();
+}
+
+void WalkTo(const sim::Vec3& target, float metresPerFrame) {
     for (;;) {
         const sim::Vec3 at = sim::PlayerPosition();
         const float left = sim::Distance(at, target);
@@ -126,119 +189,153 @@ void FlyTo(const sim::Vec3& target, float metresPerFrame) {
     }
 }
 
-int menuModule;
-
-// The shop's model menu on a script of its own (the shop itself is not
-// reached in this tour), left open.
-void ModelMenuScript() {
-    ModelMenu();
-    for (;;) scriptWait(0);
+// The owner steps onto the bridge point and the management menu opens.
+void StepOntoTheBridge() {
+    FramesUntil([] { return yachtSpawned && Picture(); }, 3000, "the yacht aboard");
+    Frames(10);
+    sim::SetPlayerPosition(sim::WorldPosition(yachtEntities.markers.bridgePoint));
+    WaitForMenu("BRINECREST");
 }
 
-// The owner's modify flow on a script of its own, as the management menu
-// starts it; the tour drives it with the menu keys.
-bool modifyDone = false;
-void ModifyScript() {
-    ModifyYacht();
-    modifyDone = true;
-    for (;;) scriptWait(0);
+// The pilot boat steered in a straight line, one step a frame, until the
+// yacht it carries is within `within` of the point.
+void SteerTo(const sim::Vec3& target, float within) {
+    for (int i = 0; i < 2000; ++i) {
+        const sim::Vec3 yacht = sim::WorldPosition(yachtEntities.yachtRoot);
+        const float dx = target.x - yacht.x, dy = target.y - yacht.y;
+        const float left = std::hypot(dx, dy);
+        if (left < within) return;
+        const float step = std::min(15.0f, left);
+        const sim::Vec3 boat = sim::WorldPosition(sim::PlayerVehicle());
+        const float heading = static_cast<float>(std::atan2(-dx, dy) * 180.0 / 3.14159265358979323846);
+        sim::DrivePlayerVehicle(sim::Vec3{boat.x + dx / left * step, boat.y + dy / left * step, boat.z},
+                                heading < 0.0f ? heading + 360.0f : heading);
+        Frame();
+    }
+    Fail("the boat never got there");
 }
 
-std::string OpenMenuTitle() {
-    const auto& texts = sim::LastFrame().texts;
-    return texts.empty() ? std::string() : texts.front().text;
-}
-
-// Runs frames until the condition holds (at most `limit`).
-bool FramesUntil(const std::function<bool()>& condition, int limit) {
-    for (int i = 0; i < limit && !condition(); ++i) Frame();
-    return condition();
-}
-
-// Holds a menu key until the condition holds, then lets go.
-bool PressUntil(uint32_t key, const std::function<bool()>& condition) {
-    sim::HoldKey(key);
-    const bool reached = FramesUntil(condition, 400);
-    sim::ReleaseKey(key);
-    Frame();
-    return reached;
-}
-
-bool Picture(const std::string& out, const std::string& name, const char* what) {
-    if (!sim::WriteLastFrameSvg("../" + name)) return false;
-    Say(std::string(what) + ": " + out + "/" + name);
-    return true;
-}
-
-void Chapter(const char* title) { std::printf("\n== %s\n", title); }
+sim::Vec3 Where(const Vector3& v) { return sim::Vec3{v.x, v.y, v.z}; }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string out = argc > 1 ? argv[1] : "out";
+    if (argc > 1) out = argv[1];
     const std::string game = out + "/game";
     std::string command = "rm -rf '" + game + "' && mkdir -p '" + game + "/Brinecrest'";
     if (std::system(command.c_str()) != 0 || chdir(game.c_str()) != 0) return 1;
-    // A player's save: an owned AQUARIUS called "Sea Breeze" at Vespucci Beach 3.
-    FILE* save = std::fopen("Brinecrest/Brinecrest.sav", "wb");
-    if (save == nullptr) return 1;
-    // Bought at the default price setting (a tenth of the base prices): gold
-    // fittings, a Maverick, a Suntrap and one Seashark.
-    std::fputs("[misc]\r\nM1=1\r\nM2=957200\r\n[yachtdata]\r\nYD1=2\r\nYD2=1\r\nYD3=3\r\nYD4=5\r\nYD5=38\r\n"
-               "YD6=Sea Breeze\r\nYD7=12\r\n[vehicledata]\r\nVD1=-1660661558\r\nVD3=-282946103\r\nVD5=1\r\n"
-               "[pricedata]\r\nPD1=800000\r\nPD2=75000\r\nPD5=78000\r\nPD7=2500\r\nPD9=1700\r\n",
-               save);
-    std::fclose(save);
 
     sim::Reset();
-    sim::SetPlayerPosition(sim::Vec3{anchorage.x + 2500.0f, anchorage.y + 400.0f, 300.0f});
-    Chapter("The game loads Brinecrest.asi; the player is 2.5 km away, flying");
+    sim::SetStat(kCash, 3000000);
+    lastCash = 3000000;
+    sim::SetPlayerPosition(sim::Vec3{kShopPoint.x + 60.0f, kShopPoint.y - 40.0f, 5.1f});
+    Chapter("A new game: no save, no settings (prices at a tenth), $3 000 000 in the pocket");
     DllMain(&module, kProcessAttach, nullptr);
     Frame();
-    Say("the script started; first call: " + sim::Log().All().front().role);
+    Say("the script started; on the map: \"" + (sim::LiveBlips().empty() ? std::string("nothing") : sim::LiveBlips().front()->name) + "\"");
 
-    Chapter("Flying in towards Vespucci Beach 3");
-    FlyTo(sim::Vec3{anchorage.x + 30.0f, anchorage.y, 20.0f}, 6.0f);
-    for (int i = 0; i < 60; ++i) Frame();
-    if (sim::WriteWorldMapSvg(anchorage, 120.0f, "../yacht_map.svg"))
+    Chapter("Walking to the shop on the shore");
+    WalkTo(sim::Vec3{kShopPoint.x + 1.0f, kShopPoint.y, kShopPoint.z}, 1.4f);
+    Frames(5);
+    PressContextUntil([] { return Title() == "BRINECREST"; }, "the shop to open");
+    WaitForMenu("BRINECREST");
+    Say("the showroom, Vespucci Beach 3; " + CostLine());
+    PictureMenu("purchase_menu");
+
+    Chapter("Dressing an AQUARIUS");
+    ChooseInList(0, "Choose model", &modelRow, 4, 2, "model_menu");
+    ChooseInList(1, "Choose fittings", &fittingsRow, 3, 1, "fittings_menu");
+    ChooseInList(2, "Choose lighting", &lightingRow, 9, 5, "lighting_menu");
+    ChooseInList(3, "Choose color", &colorRow, 17, 8, "color_menu");
+    ChooseInList(4, "Choose country", &countryRow, 46, 39, "country_menu");  // Norway
+    Choose(&purchaseRow, 17, 5);
+    FramesUntil(sim::KeyboardOpen, 300, "the on-screen keyboard");
+    sim::TypeOnKeyboard("Sea Breeze");
+    Say("typed the name \"Sea Breeze\"");
+    WaitForMenu("BRINECREST");
+    ChooseInList(6, "Choose Chopper 1", &chopper1Row, 11, 3, "chopper_menu");   // Swift
+    ChooseInList(7, "Choose Chopper 2", &chopper2Row, 11, 1);                   // Maverick
+    ChooseInList(8, "Choose Boat 1", &boat1Row, 10, 3, "boat_menu");            // Dinghy
+    ChooseInList(9, "Choose Boat 2", &boat2Row, 10, 6);                         // Speeder
+    ChooseInList(10, "Choose Seashark 1", &seashark1Row, 3, 1, "seashark_menu");
+    ChooseInList(11, "Choose Seashark 2", &seashark2Row, 3, 1);
+    Highlight(&purchaseRow, 17, 15);
+    Say("ready to buy; " + CostLine());
+    PictureMenu("purchase_menu_dressed");
+    Tap(kEnter);
+    FramesUntil([] { return Title().empty() && Picture() && !sim::FeedPosts().empty(); }, 3000, "the checkout");
+    Say("on board at " + YachtWhere() + "; the save says owned " + std::to_string(yachtRecord.owned));
+    Frames(60);
+    if (sim::WriteWorldMapSvg(sim::WorldPosition(yachtEntities.yachtRoot), 120.0f, "../yacht_map.svg"))
         Say("a map of the yacht from above: " + out + "/yacht_map.svg");
 
-    Chapter("Flying away again");
-    FlyTo(sim::Vec3{anchorage.x + 1500.0f, anchorage.y, 300.0f}, 6.0f);
-    for (int i = 0; i < 10; ++i) Frame();
+    Chapter("On the bridge: moving the yacht to Paleto Bay 1");
+    StepOntoTheBridge();
+    PictureMenu("management_menu");
+    Choose(&managementRow, 5, 0);
+    WaitForMenu("Choose location");
+    Highlight(&locationRow, 36, 33);
+    PictureMenu("location_menu");
+    Tap(kEnter);
+    FramesUntil([] { return Title().empty() && yachtRecord.anchorage == 34 && Picture(); }, 3000, "the move");
+    Frames(30);
+
+    Chapter("Modifying it for less: a PISCES instead of the AQUARIUS");
+    StepOntoTheBridge();
+    Choose(&managementRow, 5, 1);
+    WaitForMenu("BRINECREST");
+    ChooseInList(0, "Choose model", &modelRow, 4, 1);
+    Say("the showroom again; " + CostLine());
+    Choose(&purchaseRow, 17, 15);
+    FramesUntil([] { return Title().empty() && Picture() && yachtSpawned; }, 3000, "the checkout");
+    Frames(30);
+    Say("back at " + YachtWhere());
+
+    Chapter("At the helm: from Paleto Bay 1 to Paleto Bay 2");
+    StepOntoTheBridge();
+    Choose(&managementRow, 5, 2);
+    FramesUntil([] { return dockingActive; }, 600, "the helm");
+    Say("at the helm; dock blips on the map: " + std::to_string(sim::LiveBlipsNamed("Yacht dock").size()));
+    SteerTo(Where(AnchoragePosition(35)), 20.0f);
+    Frames(2);
+    PressContextUntil([] { return !piloting; }, "the docking");
+    FramesUntil([] { return Picture() && yachtSpawned; }, 3000, "the moored yacht");
+    Frames(30);
+    Say("docked; the save says anchorage " + std::to_string(yachtRecord.anchorage));
+
+    Chapter("In the jacuzzi");
+    int32_t seat = 0;
+    for (int32_t s = 1; s <= kJacuzziSeatCount && seat == 0; ++s)
+        if (seatFree[s]) seat = s;
+    if (seat == 0) {
+        Fail("no free place in the jacuzzi");
+    } else {
+        sim::SetPlayerPosition(sim::WorldPosition(yachtEntities.markers.jacuzziSeats[seat]));
+        Frames(5);
+        PressContextUntil([] { return jacuzziState != kJacuzziOutside; }, "the jacuzzi to take the player in");
+        FramesUntil([] { return jacuzziState == kJacuzziInWater && Picture(); }, 600, "a seat in the water");
+        Say("sitting in the water, place " + std::to_string(seat) + (swimwearOn ? ", in swimwear" : ""));
+        Frames(200);
+        PressContextUntil([] { return jacuzziState == kJacuzziLeaving || jacuzziState == kJacuzziOutside; }, "the way out");
+        FramesUntil([] { return jacuzziState == kJacuzziOutside; }, 600, "the player out of the water");
+        FramesUntil(Picture, 300, "the picture");
+        Say("out of the water again");
+    }
+
+    Chapter("Selling it");
+    StepOntoTheBridge();
+    Choose(&managementRow, 5, 3);
+    FramesUntil([] { return Title().empty() && Picture() && yachtRecord.owned == 0; }, 3000, "the sale");
+    Frames(30);
+    Say("standing at the shop again; on the map: " + std::to_string(sim::LiveBlipsNamed("Buy a Brinecrest").size()) +
+        " shop, " + std::to_string(sim::LiveBlipsNamed("Yacht").size()) + " yacht");
 
     Chapter("The game unloads the script");
     DllMain(&module, kProcessDetach, nullptr);
-
-    Chapter("The model menu, as the player sees it");
-    scriptRegister(&menuModule, ModelMenuScript);
-    for (int i = 0; i < 30; ++i) sim::RunFrame();
-    const std::string picture = "../model_menu.svg";
-    if (sim::WriteLastFrameSvg(picture)) Say("a picture of the open menu: " + out + "/model_menu.svg");
-    scriptUnregister(&menuModule);
-
-    Chapter("The owner modifies the yacht: the shop's menus, as the player sees them");
-    keyboardHandlerRegister(OnKeyboardMessage);
-    scriptRegister(&menuModule, ModifyScript);
-    const bool shopOpen = FramesUntil([] { return OpenMenuTitle() == "BRINECREST" && nameBoardState == 3; }, 2000);
-    for (int i = 0; i < 30; ++i) Frame();  // the picture back after the fade
-    bool pictured = shopOpen && Picture(out, "purchase_menu.svg", "a picture of the purchase menu");
-    pictured = pictured && PressUntil(0x28, [] { return purchaseRow == 4; });  // down to "Country"
-    pictured = pictured && PressUntil(0x0D, [] { return OpenMenuTitle() == "Choose country"; });
-    for (int i = 0; i < 20; ++i) Frame();
-    pictured = pictured && Picture(out, "country_menu.svg", "a picture of the country menu");
-    pictured = pictured && PressUntil(0x08, [] { return OpenMenuTitle() == "BRINECREST"; });
-    pictured = pictured && FramesUntil([] { return sim::ScreenBlackness() == 0.0f; }, 2000);
-    pictured = pictured && PressUntil(0x26, [] { return purchaseRow == 16; });  // up, round to "Exit"
-    pictured = pictured && PressUntil(0x0D, [] { return modifyDone; });
-    for (int i = 0; i < 60; ++i) Frame();
-    if (modifyDone) Say("back on board at the mooring, nothing bought");
-    scriptUnregister(&menuModule);
-    keyboardHandlerUnregister(OnKeyboardMessage);
-    if (!pictured) std::printf("  the shop did not play out as expected\n");
+    Frame();
 
     for (const std::string& error : sim::Errors()) std::printf("  the game saw an error: %s\n", error.c_str());
     std::printf("\n%d frames, %zu game calls, %zu errors\n", sim::FrameNumber(), sim::Log().Size(),
                 sim::Errors().size());
-    return sim::Errors().empty() && pictured ? 0 : 1;
+    return sim::Errors().empty() && playedOut ? 0 : 1;
 }
