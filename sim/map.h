@@ -6,9 +6,9 @@
 // one hull object (model 0x4FCAD2E0) at that anchorage some frames later,
 // and only once the player has come within 1000 m of it since the request:
 // the game streams the hull in around the player, and a hull it has begun to
-// stream in arrives even if the player then moves off (a player never placed
-// anywhere counts as near, see PlayerPlaced in sim/world.h). Removing it takes the hull away again some frames later (the hull stays
-// live meanwhile, and a new request places a new hull only after that). Interiors are only recorded as
+// stream in arrives even if the player then moves off. Removing it takes the
+// hull away again some frames later (the hull stays live meanwhile, and a new
+// request places a new hull only after that). Interiors are only recorded as
 // loaded or not. Requesting a section already loaded does nothing new.
 #pragma once
 

@@ -18,7 +18,7 @@ State& Get() {
 void Reset() {
     State& s = Get();
     s = State{};
-    Entity& player = CreateEntity(EntityKind::Ped, Joaat("player_zero"), Vec3{0.0f, 0.0f, 0.0f}, 0.0f, "player");
+    Entity& player = CreateEntity(EntityKind::Ped, Joaat("player_zero"), kPlayerStart, 0.0f, "player");
     s.playerPed = player.handle;
     s.playerModel = player.model;
 }
@@ -151,11 +151,8 @@ void SetPlayerPosition(const Vec3& position) {
     if (player == nullptr) return;
     player->vehicle = 0;
     player->position = position;
-    MarkPlayerPlaced();
 }
 
-bool PlayerPlaced() { return world::Get().playerPlaced; }
-void MarkPlayerPlaced() { world::Get().playerPlaced = true; }
 
 Vec3 PlayerPosition() { return WorldPosition(PlayerPed()); }
 

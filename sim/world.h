@@ -72,16 +72,15 @@ std::vector<const Entity*> LiveEntities();  // the player's ped excluded
 std::vector<const Entity*> LiveEntitiesOfModel(uint32_t model);
 
 // ---- player ------------------------------------------------------------------
+// Where the player stands after a reset: on the shore at Vespucci Beach, a
+// few hundred metres from anchorage 12 (the record's default), so a hull
+// requested there streams in; a test that needs the player elsewhere puts
+// them there.
+constexpr Vec3 kPlayerStart{-1618.47f, -1828.24f, 5.89f};
 int32_t PlayerPed();
 // The player stands there, out of any vehicle.
 void SetPlayerPosition(const Vec3& position);
 Vec3 PlayerPosition();
-// Whether the test (SetPlayerPosition) or the script (SetEntityCoordsNoOffset
-// on the player) has put the player anywhere yet. Until then the player
-// stands nowhere in particular, and what depends on their distance (the map
-// sections' hulls, sim/map.h) does not hold back.
-bool PlayerPlaced();
-void MarkPlayerPlaced();
 void SetPlayerModel(uint32_t model);  // default: Joaat("player_zero")
 // A change of character: the player is a new ped of the model standing at
 // `at`; the old one stays in the world as it was (seated, frozen...), no
@@ -126,7 +125,6 @@ struct State {
     int32_t nextHandle = 1000;
     int32_t playerPed = 0;
     uint32_t playerModel = 0;
-    bool playerPlaced = false;
     Fade fade;
     std::set<std::pair<int, int>> controlsPressed;
     std::set<int> asyncKeysDown;

@@ -33,7 +33,6 @@ void SetEntityCoordsNoOffsetHandler(const NativeCall& c) {
     if (e == nullptr || !e->exists) return;
     e->position = c.Position(1);
     e->vehicle = 0;  // a ped moved out of its seat stands there
-    if (e->handle == PlayerPed()) MarkPlayerPlaced();
 }
 void FreezeEntityPositionHandler(const NativeCall& c) {
     Entity* e = FindEntity(c.Int(0));

@@ -251,7 +251,7 @@ void Advance() {
         if (!s.loaded || s.placeFrame < 0) continue;
         Vec3 position;
         SectionPosition(name, position);
-        if (!PlayerPlaced() || Distance(PlayerPosition(), position) < kPlacementRadius) s.playerCameNear = true;
+        if (Distance(PlayerPosition(), position) < kPlacementRadius) s.playerCameNear = true;
         if (!s.playerCameNear || FrameNumber() < s.placeFrame) continue;
         // A section requested again while its old hull is still going places
         // the new hull only once the old one has gone.

@@ -153,3 +153,24 @@ TEST_F(StrictGameTest, ARemovedSectionTakesItsHullAwayFramesLaterAndOnlyThenPlac
 }
 
 }  // namespace
+
+namespace {
+
+// The game streams a section's hull in only around the player: requested
+// from far away it stays out until the player has come within 1000 m; once
+// it has come, it stays when the player moves off again.
+TEST_F(StrictGameTest, ASectionPlacesItsHullOnlyOnceThePlayerHasComeWithin1000Metres) {
+    const sim::Vec3 hull{-1605.07f, -1872.46f, 5.42f};  // anchorage 12's section
+    sim::SetPlayerPosition(sim::Vec3{hull.x + 1000.0f, hull.y, hull.z});
+    RequestIpl(kSection);
+    sim::RunFrames(100);
+    EXPECT_EQ(sim::PlacedHull(kSection), 0) << "exactly 1000 m away";
+
+    sim::SetPlayerPosition(sim::Vec3{hull.x + 999.0f, hull.y, hull.z});
+    sim::RunFrame();
+    sim::SetPlayerPosition(sim::Vec3{hull.x + 3000.0f, hull.y, hull.z});
+    sim::RunFrames(5);
+    EXPECT_NE(sim::PlacedHull(kSection), 0);
+}
+
+}  // namespace

@@ -252,6 +252,7 @@ TEST_F(MenuLoopTest, AMenuThatHonoursCloseMenusLeavesAtItsNextPollWithTheSound) 
 
 TEST_F(MenuLoopTest, AMenuThatKeepsTheNameBoardsUpdatesThemEveryFrameBeforeDisablingTheControl) {
     yachtSpawned = true;  // so the name boards ask where the player is
+    sim::SetPlayerPosition(sim::Vec3{0.0f, 0.0f, 0.0f});  // far from the yacht: they only ask
     Open(kWithBoards);
     RunFrames(3);
     for (int f = entryFrame; f < entryFrame + 3; ++f) {

@@ -31,6 +31,7 @@ int FirstIndex(const std::string& role, int64_t firstArgument = -1, const std::s
 TEST_F(SpawnTest, DressesTheHullItsSectionPlacesAndBlocksNavigationThere) {
     yachtRecord.anchorage = 7;  // Pacific Bluffs 1
     yachtRecord.color = 5;
+    sim::SetPlayerPosition(sim::Vec3{-3205.34f + 200.0f, -219.01f, 5.42f});  // the section comes only near
     ASSERT_TRUE(Spawn());
 
     EXPECT_TRUE(sim::IplLoaded("apa_yacht_grp03_1"));
