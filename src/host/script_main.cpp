@@ -14,6 +14,7 @@
 void ScriptStartUp() {
     LoadOnlineMaps();
     LoadPriceSetting();
+    LoadKeySettings();
     ResetMenuRows();
     LoadYachtRecord();
     CreateShopMarkers();
