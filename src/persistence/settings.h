@@ -42,9 +42,10 @@ int32_t PriceFor(int32_t basePrice);
 // nothing keeps its default, so a file without [Keys] keeps every default.
 // Every button keeps a key of its own: a key that a button before it in the
 // menu loop's order (select, back, up, down) already has would never act for
-// it and is left out, as is a control taken so. A button left without a key
-// takes its default keys; if those are taken too, all four buttons take their
-// defaults. The context key cannot be "None".
+// it and is left out. A button left without a key takes its default keys; if
+// those are taken too, all four buttons take their defaults. A control taken
+// so goes back to its default, or to none if that is taken too. The context
+// key cannot be "None": it keeps E.
 
 constexpr const char* kKeysSection = "Keys";
 // Read into this many characters: a value that fills them is too long to name

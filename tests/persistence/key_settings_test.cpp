@@ -130,12 +130,20 @@ TEST_F(KeySettings, KeyNamesAndNumbers) {
         {"0x01", 0x45},          {"0x02", 0x45},            {"0x04", 0x45},           {"05", 0x45},
         {"0x06", 0x45},          {"44", 0x45},              {"0xA0", 0x45},           {"165", 0x45},
         {"0x03", 0x03},          {"0x07", 0x07},            {"0x9F", 0x9F},           {"0xA6", 0xA6},
-        // Too long to read whole: cut short it would read as key 7.
-        {"000000000000000000000000000000000000000000000000000000000000000071", 0x45},
+        // Numbers past 32 bits that would wrap to F1 and NumPad5.
+        {"F4294967297", 0x45},   {"NumPad4294967301", 0x45}, {"F01", 0x70},
     };
     for (const Case& c : cases) {
         Load(std::string("[Keys]\nContextKey=") + c.value + "\n");
         EXPECT_EQ(contextKey, c.key) << "ContextKey=" << c.value;
+    }
+    // Too long to read whole: cut short to what is read it would be key 7.
+    const std::string tooLong = std::string(kKeyValueSize - 2, '0') + "71";
+    Load("[Keys]\nContextKey=" + tooLong.substr(2) + "\n");
+    EXPECT_EQ(contextKey, 0x47u) << "two characters shorter it does not fill what is read";
+    for (const std::string& value : {tooLong, tooLong.substr(1)}) {
+        Load("[Keys]\nContextKey=" + value + "\n");
+        EXPECT_EQ(contextKey, 0x45u) << value;
     }
 }
 
