@@ -8,6 +8,12 @@
 #include "host/game_calls.h"
 #include "host/platform.h"
 
+ButtonBinding menuButtonBindings[kMenuButtonCount] = {
+    kDefaultMenuButtons[kSelectButton], kDefaultMenuButtons[kBackButton],
+    kDefaultMenuButtons[kUpButton], kDefaultMenuButtons[kDownButton]};
+uint32_t contextKey = kDefaultContextKey;
+int32_t contextControl = kDefaultContextControl;
+
 namespace {
 
 struct KeySlot {
@@ -16,8 +22,6 @@ struct KeySlot {
 };
 
 KeySlot keyStateTable[kKeySlotCount];
-
-constexpr int kContextKey = 0x45;  // E
 
 }  // namespace
 
@@ -35,6 +39,6 @@ bool IsKeyDown(uint32_t key) {
 }
 
 bool IsContextKeyPressed() {
-    if (IsControlPressed(2, 74)) return true;
-    return (static_cast<uint16_t>(GetAsyncKeyState(kContextKey)) & 0x8000u) != 0;
+    if (contextControl != kNoControl && IsControlPressed(kControlGroup, contextControl)) return true;
+    return (static_cast<uint16_t>(GetAsyncKeyState(static_cast<int>(contextKey))) & 0x8000u) != 0;
 }

@@ -1,10 +1,16 @@
 // Key state: the host's keyboard callback records, per key code, when the last
 // message came and whether it was a key-up; IsKeyDown turns that into a held
-// test for the menus. IsContextKeyPressed polls the context control and the E
-// key directly for the prompts.
+// test for the menus. IsContextKeyPressed polls the context control and key
+// directly for the prompts.
+//
+// Also owns the keys and game controls the menu buttons and the context key
+// answer to. They start as the defaults below and are set once at start-up
+// from the settings file ([Keys]); a file without that section keeps them.
 #pragma once
 
 #include <cstdint>
+
+#include "data/key_names.h"
 
 constexpr int kKeySlotCount = 255;  // key codes 0..254; 255 and above are never recorded
 constexpr uint64_t kKeyHoldLimitMs = 5000;
@@ -14,3 +20,31 @@ void OnKeyboardMessage(uint32_t key, uint16_t repeats, uint8_t scanCode, int32_t
                        int32_t isWithAlt, int32_t wasDownBefore, int32_t isUpNow);
 bool IsKeyDown(uint32_t key);
 bool IsContextKeyPressed();
+
+// ---- the keys the player chose ---------------------------------------------
+
+constexpr int32_t kControlGroup = 2;  // the group every control here is asked in
+constexpr int32_t kNoControl = -1;    // no game control: none is asked
+constexpr int32_t kLastGameControl = 360;
+
+struct ButtonBinding {
+    uint32_t firstKey;   // virtual-key code, or kNoKey
+    uint32_t secondKey;  // virtual-key code, or kNoKey; asked after the first
+    int32_t control;     // game control of kControlGroup, or kNoControl; asked last
+};
+
+// In the order the menu loop gives them priority.
+enum MenuButton { kSelectButton, kBackButton, kUpButton, kDownButton, kMenuButtonCount };
+
+constexpr ButtonBinding kDefaultMenuButtons[kMenuButtonCount] = {
+    {0x65, 0x0D, 18},  // select: numeric keypad 5, Enter
+    {0x60, 0x08, 45},  // back: numeric keypad 0, Backspace
+    {0x68, 0x26, 27},  // up: numeric keypad 8, Up arrow
+    {0x62, 0x28, 19},  // down: numeric keypad 2, Down arrow
+};
+constexpr uint32_t kDefaultContextKey = 0x45;  // E
+constexpr int32_t kDefaultContextControl = 74;
+
+extern ButtonBinding menuButtonBindings[kMenuButtonCount];  // start: kDefaultMenuButtons
+extern uint32_t contextKey;      // start: kDefaultContextKey; always a key
+extern int32_t contextControl;   // start: kDefaultContextControl; or kNoControl

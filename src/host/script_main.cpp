@@ -17,6 +17,7 @@
 void ScriptStartUp() {
     LoadOnlineMaps();
     LoadPriceSetting();
+    LoadKeySettings();
     ResetMenuRows();
     LoadYachtRecord();
     CreateShopMarkers();

@@ -1,6 +1,7 @@
 // The four menu buttons (select, back, up, down) read as held states from the
-// keyboard and the game's controls. Keeps no state: every menu loop polls it,
-// and the loop paces what a held button does.
+// keyboard and the game's controls, those the settings file chose
+// (menuButtonBindings, host/keyboard_state.h). Keeps no state: every menu
+// loop polls it, and the loop paces what a held button does.
 #pragma once
 
 // Fills each non-null out-parameter; a null one is not read at all (neither

@@ -7,7 +7,9 @@
 //   (c) odd hand-written files read identically by both, as 8-bit text and
 //       saved again in each Unicode encoding;
 //   (d) saves over Unicode files, leftover temporary files and files past
-//       the size bound: Windows reads what we wrote, nothing is lost.
+//       the size bound: Windows reads what we wrote, nothing is lost;
+//   (e) the settings file's [Keys] section, the shipped file and hand-edited
+//       ones, read value by value as the key settings read it.
 // Prints one line per failure and ends with "N passed, M failed"; the exit
 // code is non-zero when anything failed.
 #include <windows.h>
@@ -20,6 +22,7 @@
 
 #include "../persistence/unicode_text.h"
 #include "persistence/ini_file.h"
+#include "persistence/settings.h"
 
 namespace {
 
@@ -383,6 +386,54 @@ void OversizedFilesKeepABackup() {
     Expect(ReadRaw(backup) == big, "oversized: the backup is not the old file");
 }
 
+// ---- (e) the [Keys] section -------------------------------------------------
+
+// Every name the key settings read, at the size they read it with.
+void CompareKeysSection(const std::string& what, const std::string& path) {
+    FlushProfileCache(path);
+    const IniDocument doc = Load(path);
+    std::vector<const char*> names = {kContextKeySettingName, kContextControlSettingName};
+    for (const ButtonSettingNames& button : kMenuButtonSettingNames) {
+        names.insert(names.end(), {button.firstKey, button.secondKey, button.control});
+    }
+    for (const char* name : names) CompareString(what, path, doc, kKeysSection, name, "", kKeyValueSize);
+}
+
+void KeysSectionReadsAlike() {
+    // The shipped file, from the source tree (under Wine its Unix path is a
+    // path on the drive the program runs from).
+    const std::string source = __FILE__;
+    const size_t tests = source.rfind("/tests/wine/");
+    const std::string shipped =
+        ReadRaw(tests == std::string::npos ? "" : source.substr(0, tests) + "/dist/Brinecrest/Brinecrest.ini");
+    Expect(shipped.find("[Keys]") != std::string::npos, "keys: the shipped settings file was not found");
+
+    const std::string longValue = std::string(kKeyValueSize - 2, '0') + "71";
+    const OddFile files[] = {
+        {"keys: shipped", shipped},
+        {"keys: moved",
+         "[General]\r\npricemult=100\r\n[Keys]\r\nSelectKey1=G\r\nSelectKey2=F5\r\nSelectControl=201\r\n"
+         "BackKey1=0x2E\r\nBackKey2=q\r\nBackControl=None\r\nUpKey1=PageUp\r\nUpKey2=87\r\n"
+         "DownKey1=pagedown\r\nDownControl=0xAD\r\nContextKey=E\r\nContextControl=51\r\n"},
+        {"keys: as hand-edited",
+         "  [ keys ]  \n\tselectkey1 = \"G\" \nSELECTKEY2='F5'\nSelectControl=\"201\nBackKey1\nBackKey2=\n"
+         ";UpKey1=W\n UpKey2 = Page Up \nDownKey1=G ; my key\nDownKey2=" + longValue + "\n"
+         "DownControl=" + longValue.substr(1) + "\n[Keys]\nContextKey=F\n[keys]\nContextControl=51\n"},
+        {"keys: duplicate names", "[Keys]\nSelectKey1=G\nselectkey1=H\n[KEYS]\nBackKey1=Q\nContextKey=\x01\n"},
+    };
+    int index = 0;
+    for (const OddFile& file : files) {
+        std::string path = PathOf(("keys" + std::to_string(index++) + ".ini").c_str());
+        WriteRaw(path, file.bytes);
+        CompareKeysSection(file.what, path);
+        for (const UnicodeEncoding& encoding : kUnicodeEncodings) {
+            path = PathOf(("keys" + std::to_string(index++) + ".ini").c_str());
+            WriteRaw(path, encoding.encode(Widen(file.bytes)));
+            CompareKeysSection(file.what + std::string(" in ") + encoding.name, path);
+        }
+    }
+}
+
 }  // namespace
 
 int main() {
@@ -398,6 +449,7 @@ int main() {
     SavesOverUnicodeFilesStayReadable();
     LeftoverTemporaryFilesNeverBlock();
     OversizedFilesKeepABackup();
+    KeysSectionReadsAlike();
 
     for (auto it = created.rbegin(); it != created.rend(); ++it) DeleteFileA(it->c_str());
     RemoveDirectoryA((folder + "Brinecrest").c_str());

@@ -1,0 +1,136 @@
+// Key names as a player writes them, looked up in a table of rows like the
+// keyboard's legends. Anything added to the table must be a key whose
+// keyboard messages the game passes on (a key-down message while held).
+#include "data/key_names.h"
+
+#include <cstring>
+
+namespace {
+
+struct KeyNameRow {
+    const char* name;
+    uint32_t code;  // Win32 virtual-key code
+};
+
+constexpr KeyNameRow kKeyNames[] = {
+    {"Backspace", 0x08}, {"Tab", 0x09},         {"Enter", 0x0D},      {"Return", 0x0D},
+    {"Shift", 0x10},     {"Ctrl", 0x11},        {"Alt", 0x12},        {"Pause", 0x13},
+    {"CapsLock", 0x14},  {"Escape", 0x1B},      {"Esc", 0x1B},        {"Space", 0x20},
+    {"PageUp", 0x21},    {"PageDown", 0x22},    {"End", 0x23},        {"Home", 0x24},
+    {"Left", 0x25},      {"Up", 0x26},          {"Right", 0x27},      {"Down", 0x28},
+    {"Insert", 0x2D},    {"Delete", 0x2E},
+    {"NumPadMultiply", 0x6A}, {"NumPadAdd", 0x6B},     {"NumPadSubtract", 0x6D},
+    {"NumPadDecimal", 0x6E},  {"NumPadDivide", 0x6F},
+    {"NumLock", 0x90},   {"ScrollLock", 0x91},
+};
+
+// Keys named by a word and a number: NumPad0..NumPad9, F1..F24.
+struct KeyFamilyRow {
+    const char* prefix;
+    uint32_t firstNumber;
+    uint32_t lastNumber;
+    uint32_t firstCode;  // the key of firstNumber; the others follow in order
+};
+
+constexpr KeyFamilyRow kKeyFamilies[] = {
+    {"NumPad", 0, 9, 0x60},
+    {"F", 1, 24, 0x70},
+};
+
+// Codes of 1..254 that never come as a held key in the game's keyboard
+// messages: the mouse buttons, Print Screen (only its key-up arrives) and
+// the left and right Shift, Ctrl and Alt (messages report them as Shift,
+// Ctrl and Alt).
+constexpr uint32_t kCodesNeverHeld[] = {0x01, 0x02, 0x04, 0x05, 0x06, 0x2C,
+                                        0xA0, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5};
+
+constexpr uint32_t kLastKeyCode = 254;
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool StartsWithName(const char* text, const char* prefix) {
+    for (; *prefix != '\0'; ++text, ++prefix)
+        if (Lower(*text) != Lower(*prefix)) return false;
+    return true;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// One or two decimal digits, nothing else.
+bool ParseSmallDecimal(const char* text, uint32_t* value) {
+    const size_t length = std::strlen(text);
+    if (length == 0 || length > 2) return false;
+    uint32_t number = 0;
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (!IsDigit(*c)) return false;
+        number = number * 10 + static_cast<uint32_t>(*c - '0');
+    }
+    *value = number;
+    return true;
+}
+
+uint32_t CodeFromTable(const char* text) {
+    for (const KeyNameRow& row : kKeyNames)
+        if (SameName(text, row.name)) return row.code;
+    for (const KeyFamilyRow& family : kKeyFamilies) {
+        uint32_t number = 0;
+        if (StartsWithName(text, family.prefix) &&
+            ParseSmallDecimal(text + std::strlen(family.prefix), &number) && number >= family.firstNumber &&
+            number <= family.lastNumber)
+            return family.firstCode + (number - family.firstNumber);
+    }
+    return kNoKey;
+}
+
+uint32_t CodeFromLetterOrNumber(const char* text) {
+    const char first = text[0];
+    if (first != '\0' && text[1] == '\0') {
+        // The letter and digit keys' codes are their upper-case characters.
+        if (first >= 'a' && first <= 'z') return static_cast<uint32_t>(first - 'a' + 'A');
+        if ((first >= 'A' && first <= 'Z') || IsDigit(first)) return static_cast<uint32_t>(first);
+    }
+    uint32_t code = 0;
+    if (!ParseSettingNumber(text, kLastKeyCode, &code) || code == 0) return kNoKey;
+    for (uint32_t never : kCodesNeverHeld)
+        if (code == never) return kNoKey;
+    return code;
+}
+
+}  // namespace
+
+bool SameName(const char* a, const char* b) {
+    for (; *a != '\0' && *b != '\0'; ++a, ++b)
+        if (Lower(*a) != Lower(*b)) return false;
+    return *a == *b;
+}
+
+bool ParseSettingNumber(const char* text, uint32_t max, uint32_t* value) {
+    uint32_t base = 10;
+    if (text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        base = 16;
+        text += 2;
+    }
+    if (*text == '\0') return false;
+    uint32_t number = 0;
+    for (; *text != '\0'; ++text) {
+        const char c = Lower(*text);
+        uint32_t digit = 0;
+        if (IsDigit(c)) {
+            digit = static_cast<uint32_t>(c - '0');
+        } else if (base == 16 && c >= 'a' && c <= 'f') {
+            digit = static_cast<uint32_t>(c - 'a' + 10);
+        } else {
+            return false;
+        }
+        number = number * base + digit;
+        // Stops before the number can wrap, however many digits follow.
+        if (number > max) return false;
+    }
+    *value = number;
+    return true;
+}
+
+uint32_t KeyCodeFromName(const char* text) {
+    const uint32_t named = CodeFromTable(text);
+    return named != kNoKey ? named : CodeFromLetterOrNumber(text);
+}

@@ -1,0 +1,21 @@
+// The names a player gives keyboard keys in the settings file, and the
+// Win32 virtual-key code each stands for; also the plain numbers the same
+// file takes for keys and game controls.
+#pragma once
+
+#include <cstdint>
+
+constexpr uint32_t kNoKey = 0;  // not a virtual-key code: no key
+
+// The key a value names, or kNoKey. Accepted, without regard to case: a name
+// of the table ("NumPad5", "Enter", "PageUp", "F12"...), a single letter or
+// digit for that key of the main keyboard, or a virtual-key number in decimal
+// ("69") or hex ("0x45") of 1..254. Mouse buttons and keys that the game's
+// keyboard messages never report as held name no key.
+uint32_t KeyCodeFromName(const char* text);
+
+// The whole text is a decimal or "0x" hex number no greater than max.
+bool ParseSettingNumber(const char* text, uint32_t max, uint32_t* value);
+
+// ASCII letters compare without regard to case.
+bool SameName(const char* a, const char* b);
