@@ -72,6 +72,43 @@ TEST_F(BuyPromptTest, AKeyStillHeldAfterAVisitWithoutAPurchaseOpensNothingMore) 
     EXPECT_EQ(sim::LiveBlipsNamed("Buy a Brinecrest").size(), 1u) << "the shop stays";
 }
 
+// Keys the player chose in the settings file: the shop opens with the new
+// context key and control and not with E or control 74, and its menu follows
+// the moved buttons.
+TEST_F(BuyPromptTest, MovedKeysOpenTheShopAndDriveItsMenuAndTheOldOnesDoNothing) {
+    WriteFile("Brinecrest/Brinecrest.ini",
+              "[General]\npricemult=10\n[Keys]\nContextKey=F\nContextControl=51\n"
+              "SelectKey1=Space\nSelectKey2=None\nSelectControl=None\n"
+              "DownKey1=S\nDownKey2=None\nDownControl=None\n");
+    StartAt(sim::Vec3{kShopPoint.x + 0.5f, kShopPoint.y, kShopPoint.z});
+    sim::SetAsyncKey(kKeyE, true);
+    sim::SetControlPressed(2, 74, true);
+    RunFrames(30);
+    EXPECT_EQ(Visits(), 0u) << "E and control 74 are no longer the context key";
+    sim::SetAsyncKey(kKeyE, false);
+    sim::SetControlPressed(2, 74, false);
+
+    sim::SetControlPressed(2, 51, true);
+    WaitForMenu("BRINECREST");
+    sim::SetControlPressed(2, 51, false);
+    RunFrames(2);
+    EXPECT_EQ(Visits(), 1u);
+
+    // Down with S, select with Space; the old keys move nothing.
+    Hold(kDownArrow, 30);
+    Hold(kEnter, 30);
+    EXPECT_EQ(purchaseRow, 0);
+    EXPECT_EQ(Title(), "BRINECREST");
+    WaitForPicture();
+    sim::HoldKey('S');
+    RunUntil([] { return purchaseRow == kExitRow; }, 600, "the highlight on \"Exit\"");
+    sim::ReleaseKey('S');
+    RunFrames(1);
+    Tap(' ');
+    RunUntil([] { return !interactionBusy; }, 3000, "the visit to end");
+    EXPECT_LT(PlayerDistanceTo(kShopExit), 0.01f);
+}
+
 // The whole way from an empty save: the shop, a purchase, and from the next
 // pass on the owned branch (the Yacht blip, no prompt).
 TEST_F(BuyPromptTest, AYachtBoughtAtTheShopIsOwnedFromTheNextPass) {
