@@ -16,21 +16,9 @@ namespace {
 
 enum class Posture { Standing, Seated };
 
-struct Place {
-    Posture posture;
-    float heading;  // the player sits turned to the same rz as a guest there
-};
-constexpr Place kPlaces[kJacuzziSeatCount + 1] = {
-    {Posture::Seated, 0.0f},  // index 0 unused
-    {Posture::Standing, 169.99982f},
-    {Posture::Seated, 194.99986f},
-    {Posture::Seated, 224.99982f},
-    {Posture::Seated, 254.9998f},
-    {Posture::Seated, 275.80496f},
-    {Posture::Seated, 314.99994f},
-    {Posture::Seated, 345.28497f},
-    {Posture::Standing, 42.999832f},
-};
+// Places 1 and 8 stand, 2..7 sit; the player turns to the guests' heading
+// there (kJacuzziSeatHeadings).
+constexpr Posture PostureAt(int32_t seat) { return seat == 1 || seat == kJacuzziSeatCount ? Posture::Standing : Posture::Seated; }
 
 struct DictRow {
     Posture posture;
@@ -90,7 +78,7 @@ void Enter(int32_t seat) {
     jacuzziState = kJacuzziLoading;
     FreezeEntityPosition(PlayerPedId(), true);
     FadeOutAndWait();
-    ChooseDict(kPlaces[seat].posture);
+    ChooseDict(PostureAt(seat));
 }
 
 // Tried every frame, behind the black screen, until the dictionary is in.
@@ -100,7 +88,7 @@ void SitDown(int32_t seat) {
     const Ped player = PlayerPedId();
     FreezeEntityPosition(player, false);
     AttachEntityToEntity(player, yachtEntities.markers.jacuzziSeats[seat], 1, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-                         kPlaces[seat].heading, true, true, true, false, 2, true);
+                         kJacuzziSeatHeadings[seat], true, true, true, false, 2, true);
     jacuzziState = kJacuzziChoosingClip;
     DoScreenFadeIn(kFadeMs);
 }

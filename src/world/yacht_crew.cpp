@@ -36,11 +36,6 @@ constexpr Hash kGuestModelFirst = 0x9CF26183;   // a model draw of 1
 constexpr Hash kGuestModelSecond = 0xC79F6928;  // any other draw
 constexpr float kSeatLift = 0.07f;
 
-// The rz a guest sits at on each seat, seats 1..8 (index 0 unused); the
-// jacuzzi turns the player to the same values.
-constexpr float kSeatRotations[kJacuzziSeatCount + 1] = {
-    0.0f, 169.99982f, 194.99986f, 224.99982f, 254.9998f, 275.80496f, 314.99994f, 345.28497f, 42.999832f,
-};
 
 enum class Seats { Ends, Middle };  // seats 1 and 8 stand; seats 2..7 sit
 
@@ -125,7 +120,7 @@ void SeatGuest(int32_t seat) {
     guest = CreatePed(kGuestPedType, model, at.x, at.y, at.z, 0.0f, false, true);
     SetModelAsNoLongerNeeded(model);
     AttachEntityToEntity(guest, yachtEntities.markers.jacuzziSeats[seat], 1, 0.0f, 0.0f, kSeatLift, 0.0f, 0.0f,
-                         kSeatRotations[seat], true, true, true, false, 2, true);
+                         kJacuzziSeatHeadings[seat], true, true, true, false, 2, true);
     ChooseGuestDict(seat);
 }
 

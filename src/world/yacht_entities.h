@@ -8,6 +8,11 @@
 #include "host/game_types.h"
 
 constexpr int kJacuzziSeatCount = 8;   // seats 1..8; index 0 of the seat arrays is never used
+// The rz a guest sits at on each seat (index 0 unused); the jacuzzi turns
+// the player to the same values.
+constexpr float kJacuzziSeatHeadings[kJacuzziSeatCount + 1] = {
+    0.0f, 169.99982f, 194.99986f, 224.99982f, 254.9998f, 275.80496f, 314.99994f, 345.28497f, 42.999832f,
+};
 constexpr int kSeasharkSpotCount = 4;  // spots 1..4; index 0 never used
 constexpr int kYachtCheckpointCount = 5;
 
