@@ -9,10 +9,14 @@
 
 #include "host/game_calls.h"
 #include "host/keyboard_state.h"
+#include "persistence/settings.h"
+#include "persistence/yacht_record.h"
 #include "purchase/preview_cameras.h"
 #include "sim/screen.h"
 #include "tests/support/harness.h"
 #include "tests/support/menu_keys.h"
+#include "world/world_state.h"
+#include "world/yacht_spawn.h"
 
 namespace menu_test {
 
@@ -28,6 +32,17 @@ protected:
     // to it directly, stamped with the game's clock as the host would.
     static void KeyDown(uint32_t key) { OnKeyboardMessage(key, 1, 0, 0, 0, 0, 0); }
     static void KeyUp(uint32_t key) { OnKeyboardMessage(key, 1, 0, 0, 0, 1, 1); }
+
+    // A fresh configuration at price setting 10 (the ORION only), built at
+    // its anchorage, as the option lists find it in a first visit.
+    void BuildFreshOrion() {
+        priceMultiplier = 10;
+        yachtRecord.priceModel = PriceFor(6000000);
+        ASSERT_TRUE(RunOnScript([] {
+            SpawnYacht();
+            yachtSpawned = true;
+        }));
+    }
 
     // The five preview cameras made on the script, the first one showing (as
     // the shop's preview leaves them).

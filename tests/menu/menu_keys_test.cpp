@@ -70,12 +70,7 @@ class MenuKeysTest : public MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
-        priceMultiplier = 10;
-        yachtRecord.priceModel = PriceFor(6000000);  // a fresh configuration: the ORION only
-        ASSERT_TRUE(RunOnScript([] {
-            SpawnYacht();
-            yachtSpawned = true;
-        }));
+        BuildFreshOrion();
     }
 
     void LoadKeys(const std::string& file) {

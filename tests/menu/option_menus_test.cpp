@@ -28,12 +28,7 @@ class OptionMenusTest : public MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
-        priceMultiplier = 10;
-        yachtRecord.priceModel = PriceFor(6000000);  // a fresh configuration: the ORION only
-        ASSERT_TRUE(RunOnScript([] {
-            SpawnYacht();
-            yachtSpawned = true;
-        }));
+        BuildFreshOrion();
     }
 
     void OpenMenu(void (*menu)()) {
