@@ -10,12 +10,14 @@
 // and split the same way.
 //
 // Index: allocation counting | measuring a steady frame | the shop's menu
-//        frames | the owned branch near the yacht
+//        frames | the owned branch near the yacht | piloting
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <new>
 #include <string>
@@ -25,10 +27,13 @@
 #include "data/anchorages.h"
 #include "host/script_main.h"
 #include "ownership/name_boards.h"
+#include "ownership/piloting.h"
+#include "ownership/yacht_blip.h"
 #include "persistence/yacht_record.h"
 #include "purchase/flag_and_name.h"
 #include "purchase/preview.h"
 #include "purchase/purchase_menu.h"
+#include "sim/entities.h"
 #include "sim/native_table.h"
 #include "sim/render.h"
 #include "sim/sim.h"
@@ -67,6 +72,10 @@ struct RecordedCall {
     std::vector<std::string> texts;  // per slot; used where the kind is 's'
     std::vector<bool> isNull;
     std::string kinds;
+    // Piloting makes its calm water anew every frame: the area removed is the
+    // one the frame before made, not the one of the recorded frame.
+    bool removesCalmWater = false;
+    bool makesCalmWater = false;
 };
 std::vector<RecordedCall> recordedFrame;
 uint64_t scratch[16];  // out-parameters of the replayed calls land here
@@ -78,6 +87,8 @@ void Record(const std::vector<sim::Call>& calls) {
         r.hash = call.hash;
         r.slots = call.raw;
         r.kinds = sim::FindNative(call.hash)->kinds;
+        r.removesCalmWater = call.role == "RemoveWaterCalmingQuad";
+        r.makesCalmWater = call.role == "AddWaterCalmingQuad";
         for (const sim::Value& v : call.args) {
             r.texts.push_back(v.text);
             r.isNull.push_back(v.isNull);
@@ -87,6 +98,7 @@ void Record(const std::vector<sim::Call>& calls) {
 }
 
 void ReplayScript() {
+    int32_t liveCalmWater = calmQuad;  // the area the real script left
     for (;;) {
         for (const RecordedCall& call : recordedFrame) {
             nativeInit(call.hash);
@@ -94,9 +106,11 @@ void ReplayScript() {
                 uint64_t slot = call.slots[i];
                 if (call.kinds[i] == 's') slot = call.isNull[i] ? 0 : reinterpret_cast<uintptr_t>(call.texts[i].c_str());
                 if (call.kinds[i] == 'p') slot = call.isNull[i] ? 0 : reinterpret_cast<uintptr_t>(&scratch[i % 16]);
+                if (call.removesCalmWater) slot = static_cast<uint32_t>(liveCalmWater);
                 nativePush64(slot);
             }
-            nativeCall();
+            const uint64_t* result = nativeCall();
+            if (call.makesCalmWater) std::memcpy(&liveCalmWater, result, sizeof liveCalmWater);
         }
         scriptWait(0);
     }
@@ -120,12 +134,18 @@ double ProcessCpuMicroseconds() {
     return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
 }
 
+// What the player does before each measured frame (nothing by default);
+// done alike in both halves, so its cost falls to the sim's share.
+using PlayerStep = void (*)();
+void StandStill() {}
+
 // Runs `frames` frames of whatever script is registered; the log is
 // emptied after each (the sim's cost, paid in both halves alike).
-FrameCost RunMeasuredFrames(int frames) {
+FrameCost RunMeasuredFrames(int frames, PlayerStep player) {
     const uint64_t allocationsBefore = heapAllocations.load();
     const double start = ProcessCpuMicroseconds();
     for (int i = 0; i < frames; ++i) {
+        player();
         sim::RunFrame();
         sim::MutableLog().Clear();
     }
@@ -141,17 +161,20 @@ FrameCost RunMeasuredFrames(int frames) {
 // name the world's own entities and movies), the cheapest of each kept, so a
 // busy machine blurs the split as little as it can. `ready` says whether the
 // warm-up reached the state to measure.
-void MeasureSteadyFrame(benchmark::State& state, void (*script)(), int warmUpFrames, bool (*ready)() = nullptr) {
+void MeasureSteadyFrame(benchmark::State& state, void (*script)(), int warmUpFrames, bool (*ready)() = nullptr,
+                        PlayerStep player = StandStill) {
     StartScript(script, warmUpFrames);
     if (ready != nullptr && !ready()) {
         state.SkipWithError("the warm-up did not reach the state to measure");
         return;
     }
+    player();
     sim::RunFrame();
     const double gameCalls = static_cast<double>(sim::Log().Size());
     Record(sim::Log().All());
     sim::MutableLog().Clear();
     for (auto _ : state) {
+        player();
         sim::RunFrame();
         sim::MutableLog().Clear();
     }
@@ -160,13 +183,13 @@ void MeasureSteadyFrame(benchmark::State& state, void (*script)(), int warmUpFra
     constexpr int kFramesPerRound = 1000;
     FrameCost whole{1e300, 0}, simOnly{1e300, 0};
     for (int round = 0; round < kRounds; ++round) {
-        const FrameCost a = RunMeasuredFrames(kFramesPerRound);
+        const FrameCost a = RunMeasuredFrames(kFramesPerRound, player);
         if (a.cpuMicroseconds < whole.cpuMicroseconds) whole = a;
     }
     scriptUnregister(&benchModule);
     scriptRegister(&benchModule, ReplayScript);
     for (int round = 0; round < kRounds; ++round) {
-        const FrameCost b = RunMeasuredFrames(kFramesPerRound);
+        const FrameCost b = RunMeasuredFrames(kFramesPerRound, player);
         if (b.cpuMicroseconds < simOnly.cpuMicroseconds) simOnly = b;
     }
     const bool clean = sim::Errors().empty();
@@ -247,6 +270,63 @@ void BM_OwnedFrameNearTheYacht(benchmark::State& state) {
     MeasureSteadyFrame(state, OwnedScript, 600, BoardsDrawn);
 }
 BENCHMARK(BM_OwnedFrameNearTheYacht)->Unit(benchmark::kMicrosecond);
+
+// ---- piloting ------------------------------------------------------------------------------
+// One steady frame at the helm: the AQUARIUS rebuilt on its boat, the boards
+// drawn, the player driving round a wide circle far out at sea, so every
+// frame moves the calm water with the yacht, locks the exit and looks at all
+// 36 docks, none of them near. The moored build, the start of piloting and
+// the pilot build take the warm-up.
+
+void PilotingScript() {
+    ForgetTheLastWorld();
+    pilotVehicle = 0;
+    pilotPed = 0;
+    for (Blip& blip : dockBlips) blip = 0;
+    piloting = dockingActive = pilotRequested = false;
+    yachtBlipShown = false;
+    yachtRecord.owned = 1;
+    yachtRecord.model = 2;
+    yachtRecord.chopper1 = static_cast<int32_t>(0x9D0450CAu);
+    ApplyAnchorage(yachtRecord.anchorage);
+    sim::SetPlayerPosition(sim::Vec3{anchorPosition.x, anchorPosition.y, anchorPosition.z + 10.0f});
+    bool helmAsked = false;
+    for (;;) {
+        // What "Pilot yacht" asks for, once the moored yacht stands with its boards.
+        if (!helmAsked && yachtSpawned && nameBoardState == 3) {
+            pilotRequested = true;
+            helmAsked = true;
+        }
+        MainLoopPass();
+        scriptWait(0);
+    }
+}
+
+// West of Vespucci Beach, over a kilometre from the nearest dock.
+constexpr float kCircleX = -3500.0f;
+constexpr float kCircleY = -1500.0f;
+constexpr float kCircleRadius = 150.0f;
+double circleAngle = 0.0;
+
+void DriveInCircles() {
+    if (!dockingActive || sim::PlayerVehicle() == 0) return;
+    circleAngle += 0.01;
+    const float x = kCircleX + kCircleRadius * static_cast<float>(std::cos(circleAngle));
+    const float y = kCircleY + kCircleRadius * static_cast<float>(std::sin(circleAngle));
+    // The heading along the circle, anticlockwise (the game's 0 is north).
+    const float heading = static_cast<float>(std::fmod(circleAngle * 180.0 / 3.14159265358979323846, 360.0));
+    sim::DrivePlayerVehicle(sim::Vec3{x, y, 0.0f}, heading);
+}
+
+bool AtTheHelmWithTheBoards() {
+    return dockingActive && sim::PlayerVehicle() == pilotVehicle && nameBoardState == 3 &&
+           sim::DrawsLastFrame().size() == 3;
+}
+
+void BM_PilotingFrame(benchmark::State& state) {
+    MeasureSteadyFrame(state, PilotingScript, 1500, AtTheHelmWithTheBoards, DriveInCircles);
+}
+BENCHMARK(BM_PilotingFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -64,3 +64,16 @@ if(BENCH_SOURCES AND benchmark_FOUND)
   # The replaced operator new/delete pair malloc and free on purpose.
   target_compile_options(brinecrest_bench PRIVATE ${BRINECREST_WARNINGS} -Wno-mismatched-new-delete)
 endif()
+
+# The soak: a seeded random player driving the whole script. The test command
+# runs a few seeds briefly; `./run soak` runs a million frames in a release build.
+file(GLOB SOAK_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/soak/*.cpp)
+if(SOAK_SOURCES)
+  add_executable(brinecrest_soak ${SOAK_SOURCES})
+  target_link_libraries(brinecrest_soak PRIVATE brinecrest_test_support)
+  target_compile_options(brinecrest_soak PRIVATE ${BRINECREST_WARNINGS})
+  foreach(seed 1 2 3 4 5 6)
+    add_test(NAME soak.seed${seed} COMMAND brinecrest_soak --seed ${seed} --frames 20000
+             WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/test_runs)
+  endforeach()
+endif()

@@ -74,12 +74,14 @@ Entity& CreateEntity(EntityKind kind, uint32_t model, const Vec3& position, floa
     e.heading = heading;
     e.frameCreated = FrameNumber();
     e.createdBy = role;
+    s.liveEntities.insert(e.handle);
     return s.entities[e.handle] = e;
 }
 
 void DeleteEntity(int32_t handle) {
     Entity* e = FindEntity(handle);
     if (e != nullptr) e->exists = false;
+    world::Get().liveEntities.erase(handle);
 }
 
 namespace {
@@ -132,8 +134,8 @@ float WorldHeading(int32_t handle) {
 
 std::vector<const Entity*> LiveEntities() {
     std::vector<const Entity*> live;
-    for (const auto& [handle, e] : world::Get().entities)
-        if (e.exists && handle != world::Get().playerPed) live.push_back(&e);
+    for (int32_t handle : world::Get().liveEntities)
+        if (handle != world::Get().playerPed) live.push_back(FindEntity(handle));
     return live;
 }
 

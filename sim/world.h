@@ -122,6 +122,9 @@ struct Fade {
 
 struct State {
     std::map<int32_t, Entity> entities;
+    // The handles of those that exist: passes over the live world stay as
+    // short as it is, however many entities a long run has made.
+    std::set<int32_t> liveEntities;
     int32_t nextHandle = 1000;
     int32_t playerPed = 0;
     uint32_t playerModel = 0;

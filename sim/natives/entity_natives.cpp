@@ -70,7 +70,7 @@ void CreateObjectHandler(const NativeCall& c) {
     Entity& e = CreateEntity(EntityKind::Object, c.Hash(0), c.Position(1), 0.0f, c.call.role);
     if (loading.failingObjectCreates > 0) {
         --loading.failingObjectCreates;
-        e.exists = false;
+        DeleteEntity(e.handle);
     }
     c.ReturnInt(e.handle);
 }
@@ -99,18 +99,21 @@ void DeleteByPointer(const NativeCall& c, EntityKind kind) {
     if (e->kind != kind) ReportError(c.call.role + " of an entity of another kind");
     // Entities attached to a deleted one stay where they stood (read while
     // it still stands).
-    for (auto& [h, other] : world::Get().entities)
-        if (other.attachment.parent == *handle) {
-            other.position = WorldPosition(h);
-            other.heading = WorldHeading(h);
-            other.attachment = Attachment{};
-        }
+    const std::set<int32_t>& live = world::Get().liveEntities;
+    for (int32_t h : live) {
+        Entity& other = *FindEntity(h);
+        if (other.attachment.parent != *handle) continue;
+        other.position = WorldPosition(h);
+        other.heading = WorldHeading(h);
+        other.attachment = Attachment{};
+    }
     // Its peds are left standing where it was.
-    for (auto& [h, other] : world::Get().entities)
-        if (other.vehicle == *handle) {
-            other.position = WorldPosition(h);
-            other.vehicle = 0;
-        }
+    for (int32_t h : live) {
+        Entity& other = *FindEntity(h);
+        if (other.vehicle != *handle) continue;
+        other.position = WorldPosition(h);
+        other.vehicle = 0;
+    }
     DeleteEntity(*handle);
     *handle = 0;
 }

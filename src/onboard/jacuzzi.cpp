@@ -87,6 +87,7 @@ void SitDown(int32_t seat) {
     if (!HasAnimDictLoaded(jacuzziDict)) return;
     const Ped player = PlayerPedId();
     FreezeEntityPosition(player, false);
+    jacuzziPed = player;
     AttachEntityToEntity(player, yachtEntities.markers.jacuzziSeats[seat], 1, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
                          kJacuzziSeatHeadings[seat], true, true, true, false, 2, true);
     jacuzziState = kJacuzziChoosingClip;
@@ -161,6 +162,7 @@ void TakeOffSwimwear() {
 int32_t jacuzziState = kJacuzziOutside;
 const char* jacuzziDict = kPlayerDicts[0].dictionary;
 const char* jacuzziClip = kIdleClips[3];  // "base"
+Ped jacuzziPed = 0;
 bool swimwearOn = false;
 int32_t savedOutfit[6] = {};
 Ped outfitPed = 0;
@@ -170,6 +172,14 @@ void PlayIdleClip(Ped ped, const char* dictionary, const char* clip) {
 }
 
 void CheckJacuzziSeats(const Vector3& player) {
+    // After a change of character the old ped may still sit there, but the
+    // player is someone else, standing: the next free place must offer them
+    // a seat, not the way out.
+    const bool seated = jacuzziState == kJacuzziChoosingClip || jacuzziState == kJacuzziInWater;
+    if (seated && PlayerPedId() != jacuzziPed) {
+        RemoveAnimDict(jacuzziDict);
+        jacuzziState = kJacuzziOutside;
+    }
     if (!(Distance3D(yachtPositions.jacuzziCentrePos, player) < kNearJacuzzi)) return;
     // Every qualifying place is served, even two in one frame.
     for (int32_t seat = 1; seat <= kJacuzziSeatCount; ++seat)

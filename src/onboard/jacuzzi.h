@@ -34,6 +34,7 @@ constexpr int32_t kJacuzziLeaving = 4;
 extern int32_t jacuzziState;     // start kJacuzziOutside
 extern const char* jacuzziDict;  // start the first seated dictionary; chosen on entering
 extern const char* jacuzziClip;  // start "base"; chosen each time a clip ends
+extern Ped jacuzziPed;           // start 0: the ped that sat down; the stay is only ever theirs
 
 // The swimwear. The outfit goes back only onto the ped it was taken from: once
 // the player is another ped (a change of character) it is dropped.

@@ -471,6 +471,13 @@ int32_t IniGetInt(const IniDocument& doc, const char* section, const char* key,
     return ParseProfileInt(text);
 }
 
+bool IniNeedsQuotes(const char* value) {
+    const size_t size = std::strlen(value);
+    if (size == 0) return false;
+    const bool quoted = size >= 2 && (value[0] == '\'' || value[0] == '"') && value[size - 1] == value[0];
+    return IsBlank(value[0]) || IsBlank(value[size - 1]) || quoted;
+}
+
 void IniSet(IniDocument& doc, const char* section, const char* key, const char* value) {
     const std::string sectionName = WantedName(doc, section);
     if (sectionName.empty()) return;

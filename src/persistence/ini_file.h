@@ -94,6 +94,11 @@ void IniGetString(const IniDocument& doc, const char* section, const char* key,
 // breaks or start with '[' or ';'.
 void IniSet(IniDocument& doc, const char* section, const char* key, const char* value);
 
+// Whether a text written as a value would read back changed: one that starts
+// or ends with a blank (reads drop them) or is wrapped in a matching pair of
+// quotes (reads drop those). Wrapped in double quotes it reads back as it is.
+bool IniNeedsQuotes(const char* value);
+
 // The document's file bytes: its byte-order mark and text in its encoding.
 std::string IniSerialize(const IniDocument& doc);
 

@@ -103,14 +103,18 @@ bool SaveYachtRecord() {
     IniDocument file;
     IniLoad(kSaveFilePath, file);
     for (const SaveKey& row : kSaveKeys) {
-        char text[kYachtNameCapacity];
+        char text[kYachtNameCapacity + 2];  // room for the quotes a name may need
         if (row.field) {
             std::snprintf(text, sizeof text, "%d", yachtRecord.*row.field);
         } else {
             // Bounded, so a name that fills the whole array is not read past its end.
-            const size_t length = strnlen(yachtRecord.yachtName, sizeof text - 1);
-            std::memcpy(text, yachtRecord.yachtName, length);
-            text[length] = '\0';
+            char name[kYachtNameCapacity];
+            const size_t length = strnlen(yachtRecord.yachtName, sizeof name - 1);
+            std::memcpy(name, yachtRecord.yachtName, length);
+            name[length] = '\0';
+            // A name typed with blanks at its ends, or in quotes, would
+            // otherwise come back without them at the next start.
+            std::snprintf(text, sizeof text, IniNeedsQuotes(name) ? "\"%s\"" : "%s", name);
         }
         IniSet(file, row.section, row.key, text);
     }

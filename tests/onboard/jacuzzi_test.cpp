@@ -211,6 +211,27 @@ TEST_F(JacuzziTest, ClipsFollowAsEachRunsOutAndTheKeyTakesThePlayerOutToTheCentr
     EXPECT_EQ(PlayerAnims().size(), 3u);
 }
 
+// A change of character in the water: the old ped's stay is not the new
+// one's. Standing at a free place he is offered a seat, not the way out, and
+// the key seats him there; the old stay's dictionary is given back.
+TEST_F(JacuzziTest, AfterAChangeOfCharacterInTheWaterTheNewOneIsOfferedASeatNotTheWayOut) {
+    Build(1);
+    sim::SetPlayerPosition(Place(3));
+    StartFrames();
+    EnterAt(3, 2, 1);
+    const int32_t franklin = sim::SwitchPlayerCharacter(sim::Joaat("player_one"), Place(5));
+    RunFrames(2);
+    EXPECT_EQ(Help(), Texts{kEnterHelp});
+    EXPECT_EQ(jacuzziState, kJacuzziOutside);
+    EXPECT_EQ(sim::ClaimedAnimDicts(), std::set<std::string>{kBartenderDict});
+    EXPECT_FALSE(sim::ScreenFadingOrFadedOut());
+
+    EnterAt(5, 1, 1);
+    EXPECT_EQ(sim::FindEntity(franklin)->attachment.parent, yachtEntities.markers.jacuzziSeats[5]);
+    RunFrame();
+    EXPECT_EQ(Help(), Texts{kExitHelp});
+}
+
 // The key still held when the player is in the water: the exit test sees it
 // on the first frame there, and the player is out again at once.
 TEST_F(JacuzziTest, AKeyHeldThroughTheEnteringFadeTakesThePlayerOutAtOnce) {

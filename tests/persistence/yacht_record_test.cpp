@@ -145,6 +145,33 @@ TEST_F(YachtRecordFile, UnterminatedNameSavesAtMost254Characters) {
     EXPECT_EQ(std::string(yachtRecord.yachtName), std::string(254, 'q'));
 }
 
+// Whatever the keyboard gives comes back as typed: blanks at the ends and
+// quotes around the name survive only inside quotes, which only such a name
+// is given, so every other name is written as before.
+TEST_F(YachtRecordFile, ANameComesBackAsTypedWithBlanksAndQuotesAtItsEnds) {
+    const struct {
+        const char* name;
+        const char* written;
+    } cases[] = {
+        {"Sea Breeze", "YD6=Sea Breeze\r\n"},
+        {" Sea Breeze", "YD6=\" Sea Breeze\"\r\n"},
+        {"Sea Breeze  ", "YD6=\"Sea Breeze  \"\r\n"},
+        {"\"Sea Breeze\"", "YD6=\"\"Sea Breeze\"\"\r\n"},
+        {"'Sea'", "YD6=\"'Sea'\"\r\n"},
+        {"\"Sea", "YD6=\"Sea\r\n"},
+        {"'", "YD6='\r\n"},
+        {" ", "YD6=\" \"\r\n"},
+    };
+    for (const auto& c : cases) {
+        std::strcpy(yachtRecord.yachtName, c.name);
+        ASSERT_TRUE(SaveYachtRecord());
+        EXPECT_NE(ReadFile(kSaveFilePath).find(c.written), std::string::npos) << "[" << c.name << "]";
+        std::strcpy(yachtRecord.yachtName, "Other");
+        LoadYachtRecord();
+        EXPECT_STREQ(yachtRecord.yachtName, c.name);
+    }
+}
+
 TEST_F(YachtRecordFile, AnchorageOutsideTheTableLoadsButChangesNoState) {
     ApplyAnchorage(5);
     WriteFile(kSaveFilePath, "[yachtdata]\nYD7=40\n");

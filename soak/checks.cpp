@@ -1,0 +1,580 @@
+// The soak's checks: after every frame the script yielded once, the game saw
+// no error, the screen came back, the cash moved only by what the menus
+// showed, and a changed save file still parses as a record; every thousand
+// frames, at the first quiet moment, the world holds exactly what the record
+// and the player's place call for.
+//
+// Index: fixed values | the cash ledger | the save file | the world |
+//        escapes | every frame
+#include <sys/stat.h>
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+#include <set>
+#include <string>
+
+#include "data/anchorages.h"
+#include "data/vehicle_offers.h"
+#include "onboard/jacuzzi.h"
+#include "ownership/name_boards.h"
+#include "ownership/piloting.h"
+#include "ownership/yacht_blip.h"
+#include "persistence/ini_file.h"
+#include "persistence/yacht_record.h"
+#include "sim/blips.h"
+#include "sim/entities.h"
+#include "sim/map.h"
+#include "sim/render.h"
+#include "sim/screen.h"
+#include "sim/sim.h"
+#include "sim/water.h"
+#include "soak/soak.h"
+#include "world/world_state.h"
+#include "world/yacht_entities.h"
+
+namespace soak {
+
+namespace {
+
+// ---- fixed values ---------------------------------------------------------------------------
+constexpr int kWorldCheckEvery = 1000;
+// Frames without a build step, a fade or a load before the world is judged:
+// more than any load of the game takes, so no build is half done.
+constexpr int kQuietFrames = 10;
+constexpr int kSettleLimit = 30000;   // a world never quiet this long is rebuilding for ever
+constexpr int kBlackLimit = 2400;     // 38 s of black: a wait behind the fade that nothing ends
+constexpr int kEscapeLimit = 6000;    // frames the player has to get out of anything
+constexpr int kEscapeGapLow = 4000;   // frames between escapes
+constexpr int kEscapeGapHigh = 15000;
+
+constexpr float kBuildRadius = 1000.0f;
+constexpr float kRemoveRadius = 1100.0f;
+
+const sim::Vec3 kShopCheckpointCentre{-714.105f, -1297.27f, 4.101f};
+
+std::string Money(int64_t dollars) { return "$" + std::to_string(dollars); }
+
+int32_t ClampToInt32(int64_t value) {
+    if (value > INT32_MAX) return INT32_MAX;
+    if (value < INT32_MIN) return INT32_MIN;
+    return static_cast<int32_t>(value);
+}
+
+// ---- the cash ledger --------------------------------------------------------------------------
+// The player's own book: what each character should hold, what the menus
+// showed last, and what has been paid for the yacht owned now.
+constexpr const char* kCashStatNames[3] = {"SP0_TOTAL_CASH", "SP1_TOTAL_CASH", "SP2_TOTAL_CASH"};
+uint32_t cashStats[3];
+int32_t expectedCash[3];
+int64_t paidForYacht = 0;
+bool costSeen = false;     // a purchase menu was shown since the last notification
+int64_t costShown = 0;     // its cost line: positive a payment, negative a refund
+size_t postsSeen = 0;
+
+int CharacterIndex() {
+    const uint32_t model = sim::FindEntity(sim::PlayerPed())->model;
+    if (model == sim::Joaat("player_one")) return 1;
+    if (model == sim::Joaat("player_two")) return 2;
+    return 0;
+}
+
+// "COST : $1 234" or "COST : -$750 000".
+int64_t ParseCost(const std::string& line) {
+    const bool refund = line.rfind("COST : -$", 0) == 0;
+    int64_t value = 0;
+    for (size_t i = refund ? 9 : 8; i < line.size(); ++i)
+        if (line[i] >= '0' && line[i] <= '9') value = value * 10 + (line[i] - '0');
+    return refund ? -value : value;
+}
+
+void ReadCostLine() {
+    if (!PurchaseMenuOpen()) return;
+    costShown = ParseCost(sim::LastFrame().texts.back().text);
+    costSeen = true;
+}
+
+void ExpectCash(int character, int64_t want, const std::string& why) {
+    const int32_t held = sim::Stat(cashStats[character]);
+    if (held != want)
+        Fail(why + ": " + kCashStatNames[character] + " holds " + Money(held) + ", the player reckons " + Money(want));
+}
+
+void OnPost(const sim::FeedPost& post) {
+    const int c = CharacterIndex();
+    const int64_t cash = expectedCash[c];
+    if (post.body == "Thank you for your purchase. Enjoy your yacht!") {
+        if (!costSeen) Fail("a purchase went through without a cost line shown");
+        if (cash - costShown <= 0)
+            Fail("a purchase went through for " + Money(costShown) + " with only " + Money(cash));
+        expectedCash[c] = ClampToInt32(cash - costShown);
+        paidForYacht += costShown;
+        ExpectCash(c, expectedCash[c], "after paying the cost line's " + Money(costShown));
+        ++counts.purchases;
+        Note("bought for " + Money(costShown));
+    } else if (post.body == "Sorry, not enought money to purchase this yacht.") {
+        if (costSeen && cash - costShown > 0)
+            Fail("refused a purchase of " + Money(costShown) + " with " + Money(cash) + " in hand");
+        ++counts.refusals;
+        Note("refused: " + Money(costShown) + " with " + Money(cash));
+    } else if (post.body == "You've sold your yacht") {
+        expectedCash[c] = ClampToInt32(cash + paidForYacht);
+        ExpectCash(c, expectedCash[c], "after selling for the " + Money(paidForYacht) + " paid");
+        Note("sold for " + Money(paidForYacht));
+        paidForYacht = 0;
+        ++counts.sales;
+    } else {
+        Fail("an unexpected notification: \"" + post.body + "\" (" + post.subject + ")");
+    }
+    costSeen = false;
+}
+
+void CheckPostsAndCash() {
+    const auto& posts = sim::FeedPosts();
+    for (; postsSeen < posts.size(); ++postsSeen) OnPost(posts[postsSeen]);
+    // A purchase is paid inside the visit and told at its end: only outside
+    // one does every character hold what the book says.
+    if (!sim::LiveCameras().empty()) return;
+    for (int c = 0; c < 3; ++c) ExpectCash(c, expectedCash[c], "the cash changed without a purchase or a sale");
+}
+
+// ---- the save file ------------------------------------------------------------------------------
+// Read as LoadYachtRecord reads it, but every key must be there (every save
+// writes all 29) and every value in the range its menu can store.
+struct SaveKey {
+    const char* section;
+    const char* key;
+    int32_t YachtRecord::*field;
+    int32_t low, high;
+    bool (*stores)(int32_t);  // vehicles: what the menu can store; otherwise null
+};
+
+constexpr SaveKey kSaveKeys[] = {
+    {"misc", "M1", &YachtRecord::owned, 0, 1, nullptr},
+    {"misc", "M2", &YachtRecord::amountPaid, 0, INT32_MAX, nullptr},
+    {"yachtdata", "YD1", &YachtRecord::model, 0, 2, nullptr},
+    {"yachtdata", "YD2", &YachtRecord::fittings, 0, 1, nullptr},
+    {"yachtdata", "YD3", &YachtRecord::lighting, 0, 7, nullptr},
+    {"yachtdata", "YD4", &YachtRecord::color, 0, 15, nullptr},
+    {"yachtdata", "YD5", &YachtRecord::country, 0, 45, nullptr},
+    {"yachtdata", "YD7", &YachtRecord::anchorage, 1, 36, nullptr},
+    {"vehicledata", "VD1", &YachtRecord::chopper1, INT32_MIN, INT32_MAX, IsOfferedHelicopter},
+    {"vehicledata", "VD2", &YachtRecord::chopper2, INT32_MIN, INT32_MAX, IsOfferedHelicopter},
+    {"vehicledata", "VD3", &YachtRecord::boat1, INT32_MIN, INT32_MAX, IsOfferedBoat},
+    {"vehicledata", "VD4", &YachtRecord::boat2, INT32_MIN, INT32_MAX, IsOfferedBoat},
+    {"vehicledata", "VD5", &YachtRecord::seashark1, 0, 1, nullptr},
+    {"vehicledata", "VD6", &YachtRecord::seashark2, 0, 1, nullptr},
+    {"vehicledata", "VD7", &YachtRecord::seashark3, 0, 1, nullptr},
+    {"vehicledata", "VD8", &YachtRecord::seashark4, 0, 1, nullptr},
+    {"pricedata", "PD1", &YachtRecord::priceModel, 0, INT32_MAX, nullptr},
+    {"pricedata", "PD2", &YachtRecord::priceFittings, 0, INT32_MAX, nullptr},
+    {"pricedata", "PD3", &YachtRecord::priceLighting, 0, INT32_MAX, nullptr},
+    {"pricedata", "PD4", &YachtRecord::priceColor, 0, INT32_MAX, nullptr},
+    {"pricedata", "PD5", &YachtRecord::priceChopper1, 0, INT32_MAX, nullptr},
+    {"pricedata", "PD6", &YachtRecord::priceChopper2, 0, INT32_MAX, nullptr},
+    {"pricedata", "PD7", &YachtRecord::priceBoat1, 0, INT32_MAX, nullptr},
+    {"pricedata", "PD8", &YachtRecord::priceBoat2, 0, INT32_MAX, nullptr},
+    {"pricedata", "PD9", &YachtRecord::priceSeashark1, 0, INT32_MAX, nullptr},
+    {"pricedata", "PD10", &YachtRecord::priceSeashark2, 0, INT32_MAX, nullptr},
+    {"pricedata", "PD11", &YachtRecord::priceSeashark3, 0, INT32_MAX, nullptr},
+    {"pricedata", "PD12", &YachtRecord::priceSeashark4, 0, INT32_MAX, nullptr},
+};
+constexpr int32_t kNameMaxLength = 32;  // what the on-screen keyboard takes
+
+int64_t PriceSum(const YachtRecord& r) {
+    return int64_t{r.priceModel} + r.priceFittings + r.priceLighting + r.priceColor + r.priceChopper1 +
+           r.priceChopper2 + r.priceBoat1 + r.priceBoat2 + r.priceSeashark1 + r.priceSeashark2 + r.priceSeashark3 +
+           r.priceSeashark4;
+}
+
+struct SaveStamp {
+    bool exists = false;
+    int64_t seconds = 0, nanoseconds = 0, size = 0;
+    bool operator==(const SaveStamp& o) const {
+        return exists == o.exists && seconds == o.seconds && nanoseconds == o.nanoseconds && size == o.size;
+    }
+};
+SaveStamp lastSave;
+bool saveRead = false;
+YachtRecord saved;  // the record the save file holds, valid once saveRead
+
+SaveStamp StampOfSave() {
+    struct stat info;
+    SaveStamp s;
+    if (stat(kSaveFilePath, &info) != 0) return s;
+    s.exists = true;
+    s.seconds = info.st_mtim.tv_sec;
+    s.nanoseconds = info.st_mtim.tv_nsec;
+    s.size = info.st_size;
+    return s;
+}
+
+void ReadSaveFile() {
+    IniDocument file;
+    if (!IniLoad(kSaveFilePath, file)) Fail("the save file is there but cannot be read");
+    YachtRecord r;
+    for (const SaveKey& k : kSaveKeys) {
+        const int32_t value = IniGetInt(file, k.section, k.key, INT32_MIN);
+        if (value != IniGetInt(file, k.section, k.key, INT32_MAX))
+            Fail(std::string("the save file has no ") + k.key);
+        const bool inRange = k.stores != nullptr ? k.stores(value) : value >= k.low && value <= k.high;
+        if (!inRange) Fail(std::string("the save file's ") + k.key + "=" + std::to_string(value) + " is out of range");
+        r.*k.field = value;
+    }
+    char name[kYachtNameCapacity];
+    IniGetString(file, "yachtdata", "YD6", "\x01", name, sizeof name);
+    if (std::strcmp(name, "\x01") == 0) Fail("the save file has no YD6");
+    if (name[0] == '\0' || std::strlen(name) > kNameMaxLength)
+        Fail(std::string("the save file's name \"") + name + "\" is not one the keyboard gives");
+    std::memcpy(r.yachtName, name, sizeof name);
+    if (r.owned == 1 && r.amountPaid != PriceSum(r))
+        Fail("the save file's M2=" + std::to_string(r.amountPaid) + " is not the sum of its prices, " +
+             std::to_string(PriceSum(r)));
+    if (r.owned == 1 && r.model == 0 && (r.chopper2 != 0 || r.priceChopper2 != 0))
+        Fail("the save file gives an ORION a second helicopter");
+    saved = r;
+    saveRead = true;
+}
+
+void CheckSaveIfChanged() {
+    const SaveStamp now = StampOfSave();
+    if (now == lastSave) return;
+    if (lastSave.exists && !now.exists) Fail("the save file has gone");
+    lastSave = now;
+    if (now.exists) ReadSaveFile();
+}
+
+// What a reload of the save would give is what the game runs with.
+void CheckSaveAgainstRecord(bool inVisit) {
+    if (!saveRead) {
+        if (yachtRecord.owned == 1) Fail("a yacht is owned but no save file was written");
+        return;
+    }
+    if (saved.owned != yachtRecord.owned)
+        Fail("the save file says M1=" + std::to_string(saved.owned) + ", the game " + std::to_string(yachtRecord.owned));
+    if (yachtRecord.owned != 1 || inVisit) return;
+    for (const SaveKey& k : kSaveKeys)
+        if (saved.*k.field != yachtRecord.*k.field)
+            Fail(std::string("the save file's ") + k.key + "=" + std::to_string(saved.*k.field) + ", the game holds " +
+                 std::to_string(yachtRecord.*k.field));
+    if (std::strcmp(saved.yachtName, yachtRecord.yachtName) != 0)
+        Fail(std::string("the save file names the yacht \"") + saved.yachtName + "\", the game \"" +
+             yachtRecord.yachtName + "\"");
+    if (paidForYacht != yachtRecord.amountPaid)
+        Fail("the record says " + Money(yachtRecord.amountPaid) + " was paid, the cost lines " + Money(paidForYacht));
+}
+
+// ---- the world ----------------------------------------------------------------------------------
+std::string Where(const sim::Vec3& p) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.1f, %.1f, %.1f)", static_cast<double>(p.x), static_cast<double>(p.y),
+                  static_cast<double>(p.z));
+    return text;
+}
+
+std::string Describe(const sim::Entity& e) {
+    const char* kind = e.kind == sim::EntityKind::Ped ? "ped" : e.kind == sim::EntityKind::Vehicle ? "vehicle" : "object";
+    char model[16];
+    std::snprintf(model, sizeof model, "0x%08X", e.model);
+    return std::string(kind) + " " + std::to_string(e.handle) + " of model " + model + " made by " + e.createdBy +
+           " at frame " + std::to_string(e.frameCreated) + " at " + Where(sim::WorldPosition(e.handle));
+}
+
+void AddHandles(std::set<int32_t>& to, const int32_t* handles, size_t count) {
+    for (size_t i = 0; i < count; ++i) to.insert(handles[i]);
+}
+
+std::set<int32_t> VehicleSlots() {
+    const YachtEntities& y = yachtEntities;
+    return {y.chopper1Vehicle, y.chopper2Vehicle, y.boat1Vehicle, y.boat2Vehicle,
+            y.seashark1Vehicle, y.seashark2Vehicle, y.seashark3Vehicle, y.seashark4Vehicle};
+}
+
+// Every entity handle the script keeps for the yacht, its boards and its boat.
+std::set<int32_t> ScriptHandles() {
+    const YachtEntities& y = yachtEntities;
+    const YachtMarkers& m = y.markers;
+    std::set<int32_t> known = VehicleSlots();
+    const int32_t singles[] = {
+        y.yachtRoot, y.jacuzziPart, y.lightingPart, y.fittingsPart, y.captainPed, y.bartenderPed, y.pilotHull,
+        m.passage1Entry, m.passage2Exit, m.passage2Entry, m.passage1Exit, m.passage3Entry, m.boardingPoint,
+        m.passage4Entry, m.passage3Exit, m.bridgePoint, m.bridgeArrival, m.chopper1Spot, m.chopper2Spot,
+        m.chopper1SpotOrion, m.boat1Spot, m.boat2Spot, m.jacuzziCentre, m.captainSpot, m.bartenderSpot,
+        portBoard, starboardBoard, sternBoard, pilotVehicle,
+    };
+    AddHandles(known, singles, sizeof singles / sizeof singles[0]);
+    AddHandles(known, y.hullParts, 6);
+    AddHandles(known, y.fixtureParts, 3);
+    AddHandles(known, y.flagParts, 3);
+    AddHandles(known, y.trimParts, 3);
+    AddHandles(known, m.seasharkSpots, kSeasharkSpotCount + 1);
+    AddHandles(known, m.jacuzziSeats, kJacuzziSeatCount + 1);
+    AddHandles(known, y.jacuzziGuests, kJacuzziSeatCount + 1);
+    return known;
+}
+
+void CheckEntities(bool owned, bool built) {
+    const std::set<int32_t> known = ScriptHandles();
+    const std::set<int32_t> vehicles = VehicleSlots();
+    for (const sim::Entity* e : sim::LiveEntities()) {
+        if (e->createdBy == "player") continue;  // the story characters, the game's own
+        // A yacht vehicle the player rode away survives the despawn and
+        // waits, still the yacht's, for the next one.
+        if (owned && vehicles.count(e->handle) != 0) continue;
+        if (built && known.count(e->handle) != 0) continue;
+        Fail("left in the world: " + Describe(*e));
+    }
+    const auto hulls = sim::LiveEntitiesOfModel(sim::kYachtHullModel);
+    if (hulls.size() > 1) Fail(std::to_string(hulls.size()) + " yacht hulls stand in the world");
+}
+
+void CheckBlips(bool owned, bool mooredOwner) {
+    size_t shop = 0, yacht = 0, docks = 0;
+    for (const sim::BlipInfo* b : sim::LiveBlips()) {
+        if (b->name == "Buy a Brinecrest") {
+            ++shop;
+        } else if (b->name == "Yacht") {
+            ++yacht;
+            const Vector3 a = AnchoragePosition(yachtRecord.anchorage);
+            if (sim::Distance(b->position, sim::Vec3{a.x, a.y, a.z}) > 0.01f)
+                Fail("the Yacht blip stands at " + Where(b->position) + ", not at anchorage " +
+                     std::to_string(yachtRecord.anchorage));
+        } else if (b->name == "Yacht dock") {
+            ++docks;
+        } else {
+            Fail("a blip named \"" + b->name + "\"");
+        }
+    }
+    if (shop != (owned ? 0u : 1u)) Fail(std::to_string(shop) + " shop blips with owned=" + std::to_string(yachtRecord.owned));
+    // The main loop makes the blip again after a relocation; a menu still
+    // open (the last 200 ms of the location menu, which a quick select can
+    // extend) holds it off until then.
+    const size_t wantYacht = mooredOwner ? 1u : 0u;
+    if (yacht != wantYacht && !(yacht == 0 && !MenuTitle().empty()))
+        Fail(std::to_string(yacht) + " Yacht blips");
+    if (docks != (dockingActive ? 36u : 0u)) Fail(std::to_string(docks) + " dock blips");
+}
+
+void CheckCheckpoints(bool owned, bool moored) {
+    size_t shop = 0, yacht = 0;
+    for (const sim::CheckpointInfo* k : sim::LiveCheckpoints()) {
+        bool ours = false;
+        for (Checkpoint c : yachtEntities.yachtCheckpoints) ours = ours || c == k->handle;
+        if (ours && moored) {
+            ++yacht;
+        } else if (!owned && k->handle == shopCheckpoint && sim::Distance(k->position, kShopCheckpointCentre) < 0.01f) {
+            ++shop;
+        } else {
+            Fail("a checkpoint left at " + Where(k->position));
+        }
+    }
+    if (shop != (owned ? 0u : 1u)) Fail(std::to_string(shop) + " shop checkpoints");
+    if (yacht != (moored ? static_cast<size_t>(kYachtCheckpointCount) : 0u))
+        Fail(std::to_string(yacht) + " yacht checkpoints on a built yacht");
+}
+
+void CheckSea(bool moored) {
+    const auto quads = sim::LiveCalmingQuads();
+    const size_t want = (yachtSpawned || dockingActive) ? 1 : 0;
+    if (quads.size() != want)
+        Fail(std::to_string(quads.size()) + " calm-water areas, yachtSpawned=" + std::to_string(yachtSpawned) +
+             " dockingActive=" + std::to_string(dockingActive));
+    if (quads.empty()) {
+        if (calmQuad != -1) Fail("calmQuad names an area that is gone");
+        return;
+    }
+    if (calmQuad != quads.front()->handle) Fail("calmQuad is not the live area");
+    if (moored && (quads.front()->xLow != anchorPosition.x - 200.0f || quads.front()->yLow != anchorPosition.y - 200.0f))
+        Fail("the calm water is not around the anchorage");
+}
+
+void CheckMap(bool moored) {
+    if (moored) {
+        const Anchorage& row = AnchorageRow(yachtRecord.anchorage);
+        if (std::strcmp(yachtIpl, row.exteriorIpl) != 0) Fail(std::string("the yacht's section is ") + yachtIpl);
+        const int32_t hull = sim::PlacedHull(yachtIpl);
+        if (hull == 0 || hull != yachtEntities.yachtRoot) Fail("the moored yacht's root is not its section's hull");
+    }
+    for (int32_t i = 1; i <= kAnchorageCount; ++i) {
+        const Anchorage& row = AnchorageRow(i);
+        const bool want = moored && i == yachtRecord.anchorage;
+        if (sim::IplLoaded(row.exteriorIpl) != want || sim::IplLoaded(row.interiorIpl) != want)
+            Fail(std::string("map section ") + row.exteriorIpl + (want ? " is not loaded" : " is loaded"));
+    }
+    const size_t boxes = sim::LiveNavBlockingBoxes().size();
+    if (boxes != (moored ? 1u : 0u)) Fail(std::to_string(boxes) + " navigation blocking boxes");
+    if (sim::LiveRenderTargets().size() > (yachtSpawned ? 3u : 0u))
+        Fail(std::to_string(sim::LiveRenderTargets().size()) + " render targets, yachtSpawned=" +
+             std::to_string(yachtSpawned));
+    if (sim::LiveMovies().size() > 2) Fail(std::to_string(sim::LiveMovies().size()) + " name movies");
+}
+
+void CheckPlace(bool mooredOwner, bool inVisit) {
+    if (!mooredOwner) {
+        if (yachtRecord.owned != 1 && !inVisit && yachtSpawned) Fail("a yacht is built but none is owned and no shop visit runs");
+        return;
+    }
+    const Vector3 a = AnchoragePosition(yachtRecord.anchorage);
+    if (anchorPosition.x != a.x || anchorPosition.y != a.y || anchorPosition.z != a.z)
+        Fail("anchorPosition is not the stored anchorage's");
+    // Only the main loop streams, and it runs only with no menu open.
+    if (!MenuTitle().empty()) return;
+    const float d = sim::Distance(PlaceSeenByTheScript(), sim::Vec3{a.x, a.y, a.z});
+    if (d < kBuildRadius && !yachtSpawned) Fail("the player is " + std::to_string(d) + " m from the yacht, not built");
+    if (d > kRemoveRadius && yachtSpawned) Fail("the player is " + std::to_string(d) + " m from the yacht, still built");
+}
+
+void CheckWorld() {
+    ++counts.worldChecks;
+    const bool owned = yachtRecord.owned == 1;
+    const bool inVisit = !sim::LiveCameras().empty();
+    const bool pilot = piloting || dockingActive;
+    if (piloting != dockingActive) Fail("piloting has started but was never set up");
+    const bool moored = yachtSpawned && !pilot;
+    const bool mooredOwner = owned && !pilot && !inVisit;
+
+    CheckSaveAgainstRecord(inVisit);
+    if (sim::LiveCameras().size() != (inVisit ? 5u : 0u)) Fail(std::to_string(sim::LiveCameras().size()) + " cameras");
+    if (!inVisit && sim::ScriptCamerasRendering()) Fail("script cameras render outside a shop visit");
+    if (inVisit && !yachtSpawned) Fail("a shop visit shows no yacht");
+    if (pilot && (!sim::EntityExists(pilotVehicle) || sim::PlayerVehicle() != pilotVehicle))
+        Fail("piloting with the player out of the boat");
+    CheckEntities(owned, yachtSpawned || pilot);
+    CheckBlips(owned, mooredOwner);
+    CheckCheckpoints(owned, moored);
+    CheckSea(moored);
+    CheckMap(moored);
+    CheckPlace(mooredOwner, inVisit);
+}
+
+// The world is judged between builds: a frame that made or removed
+// something, faded or loaded belongs to a step still under way. Piloting
+// moves its calm water every frame and is judged all the same.
+const std::set<std::string> kBuildRoles = {
+    "CreateObject", "CreateObjectNoOffset", "CreatePed", "CreateVehicle", "DeleteObject", "DeletePed",
+    "DeleteVehicle", "AddBlipForCoord", "RemoveBlip", "CreateCheckpoint", "DeleteCheckpoint", "RequestIpl",
+    "RemoveIpl", "AddNavBlockingBox", "RemoveNavBlockingBox", "CreateCam", "DestroyCam",
+    "RegisterNamedRenderTarget", "ReleaseNamedRenderTarget", "RequestScaleformMovie", "ReleaseScaleformMovie",
+    "RequestModel", "RequestAnimDict", "AttachEntityToEntity", "DetachEntity", "DoScreenFadeOut",
+    "DoScreenFadeIn", "SetPedIntoVehicle", "DisplayOnscreenKeyboard",
+};
+
+bool BuildStepThisFrame() {
+    for (const sim::Call& call : sim::Log().All()) {
+        if (kBuildRoles.count(call.role) != 0) return true;
+        const bool water = call.role == "AddWaterCalmingQuad" || call.role == "RemoveWaterCalmingQuad";
+        if (water && !dockingActive) return true;
+    }
+    return false;
+}
+
+int quietFrames = 0;
+int checkDueSince = -1;
+
+void CheckWorldWhenQuiet() {
+    quietFrames = BuildStepThisFrame() || !ScreenClear() ? 0 : quietFrames + 1;
+    if (checkDueSince < 0 && Frame() % kWorldCheckEvery == 0) checkDueSince = Frame();
+    if (checkDueSince < 0) return;
+    if (quietFrames >= kQuietFrames) {
+        CheckWorld();
+        checkDueSince = -1;
+    } else if (Frame() - checkDueSince > kSettleLimit) {
+        Fail("the world has not been quiet for " + std::to_string(kSettleLimit) + " frames: something is rebuilt for ever");
+    }
+}
+
+// ---- escapes ---------------------------------------------------------------------------------------
+bool escaping = false;
+int escapeStarted = 0;
+int nextEscape = 0;
+
+std::string Situation() {
+    std::string s;
+    if (!MenuTitle().empty()) s += "the menu \"" + MenuTitle() + "\", ";
+    if (sim::KeyboardOpen()) s += "the on-screen keyboard, ";
+    if (!ScreenClear()) s += "a black screen, ";
+    if (dockingActive) s += "the helm, ";
+    if (PlayerAttached()) s += "a seat, ";
+    if (sim::PlayerVehicle() != 0) s += "a vehicle, ";
+    if (PlayerFrozen()) s += "a freeze, ";
+    if (!sim::LiveCameras().empty()) s += "a shop visit, ";
+    return s.empty() ? "nothing visible" : s.substr(0, s.size() - 2);
+}
+
+void CheckEscape() {
+    if (!escaping) {
+        if (Frame() < nextEscape) return;
+        escaping = true;
+        escapeStarted = Frame();
+        Note("escape: out of " + Situation());
+        return;
+    }
+    if (PlayerFree()) {
+        escaping = false;
+        ++counts.escapes;
+        nextEscape = Frame() + RollBetween(kEscapeGapLow, kEscapeGapHigh);
+        Note("escaped");
+    } else if (Frame() - escapeStarted > kEscapeLimit) {
+        Fail("the player has tried for " + std::to_string(kEscapeLimit) + " frames to get out of " + Situation() +
+             ": a wait that no input ends");
+    }
+}
+
+// ---- every frame -------------------------------------------------------------------------------------
+int lastWaits = 0;
+int blackFrames = 0;
+int frozenFrames = 0;
+// A frame or two frozen with nothing open is the bridge menu opening again
+// after back; longer, nothing will let the player go.
+constexpr int kFrozenLimit = 120;
+
+}  // namespace
+
+bool PlayerFree() {
+    return MenuTitle().empty() && !sim::KeyboardOpen() && ScreenClear() && !PlayerFrozen() && !PlayerAttached() &&
+           sim::PlayerVehicle() == 0 && !sim::PlayerDead() && sim::LiveCameras().empty();
+}
+
+bool Escaping() { return escaping; }
+
+void StartChecks() {
+    for (int c = 0; c < 3; ++c) {
+        cashStats[c] = sim::Joaat(kCashStatNames[c]);
+        expectedCash[c] = 0;
+    }
+    nextEscape = RollBetween(kEscapeGapLow, kEscapeGapHigh);
+}
+
+void GiveCash(uint32_t statHash, int32_t amount) {
+    for (int c = 0; c < 3; ++c)
+        if (cashStats[c] == statHash) expectedCash[c] = amount;
+    sim::SetStat(statHash, amount);
+}
+
+void StartOwning(int32_t paid) { paidForYacht = paid; }
+
+void CheckFrame() {
+    if (!sim::Errors().empty()) Fail("the game saw: " + sim::Errors().front());
+    const int waits = sim::ScriptWaitCount();
+    if (waits != lastWaits + 1)
+        Fail("the script waited " + std::to_string(waits - lastWaits) + " times in one frame");
+    lastWaits = waits;
+
+    blackFrames = sim::ScreenBlackness() > 0.0f ? blackFrames + 1 : 0;
+    if (blackFrames > kBlackLimit)
+        Fail("the screen has been black for " + std::to_string(kBlackLimit) + " frames: a wait nothing ends");
+
+    const bool heldForNothing = PlayerFrozen() && MenuTitle().empty() && ScreenClear() && !dockingActive &&
+                                !PlayerAttached() && !sim::KeyboardOpen() && !sim::PlayerDead();
+    frozenFrames = heldForNothing ? frozenFrames + 1 : 0;
+    if (frozenFrames > kFrozenLimit)
+        Fail("the player has been frozen for " + std::to_string(kFrozenLimit) + " frames with nothing open");
+
+    ReadCostLine();
+    CheckPostsAndCash();
+    CheckSaveIfChanged();
+    CheckWorldWhenQuiet();
+    CheckEscape();
+}
+
+}  // namespace soak

@@ -1,0 +1,102 @@
+// The soak: a seeded random player in the simulated game, driving the real
+// script (loaded through DllMain as the game loads it, the whole main loop)
+// for a number of frames, with the game's invariants checked as it goes.
+//
+//   brinecrest_soak --seed N --frames M [--progress K] [--trace] [--watch N]
+//
+// --progress prints the counts every K frames, --trace every action of the
+// player as it is taken, --watch one line per frame from frame N on (the
+// menu shown, the fade, the calls that move the player or change the world):
+// the tools for reading a replayed failure.
+//
+// Every frame goes through Step(), which runs it and makes the per-frame
+// checks; every thousand frames, at the first quiet moment, the world, the
+// save file and the cash are checked whole. A failure prints the seed and
+// the frame, so `--seed N --frames M` replays it exactly, and exits 1.
+//
+// Index: the run | the player's dice | what the player sees | the checks |
+//        the player
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "sim/world.h"
+
+namespace soak {
+
+// ---- the run (run.cpp) ---------------------------------------------------------------
+struct RunCounts {
+    int visits = 0;        // shop visits begun (new purchases and modifications)
+    int purchases = 0;     // "Thank you for your purchase" notifications
+    int refusals = 0;      // "not enought money" notifications
+    int sales = 0;
+    int relocations = 0;   // choices in the location menu
+    int pilotings = 0;     // starts of piloting
+    int dockings = 0;      // dock prompts answered
+    int jacuzziStays = 0;  // times the player sat down
+    int switches = 0;      // changes of character
+    int deaths = 0;
+    int teleports = 0;
+    int worldChecks = 0;
+    int escapes = 0;       // times the player got out of everything on demand
+};
+extern RunCounts counts;
+
+// One frame of the game, then every per-frame check. When the run's frames
+// are spent it ends the run (and the process); it never returns then.
+void Step();
+void Steps(int frames);
+int Frame();
+[[noreturn]] void Fail(const std::string& what);
+// What the player did, kept for the failure report.
+void Note(const std::string& action);
+
+// ---- the player's dice (run.cpp) -------------------------------------------------------
+// One generator seeded by the run's seed; the sim's own (GetRandomIntInRange)
+// is seeded from it too, so a seed replays exactly.
+uint32_t Roll(uint32_t n);              // 0..n-1
+int32_t RollBetween(int32_t low, int32_t high);  // low..high
+float RollFloat(float low, float high);
+bool Chance(int percent);
+
+// ---- what the player sees (run.cpp) ----------------------------------------------------
+std::string MenuTitle();                // "" when no menu is drawn
+bool PurchaseMenuOpen();                // "BRINECREST" with its cost line
+bool ManagementMenuOpen();              // "BRINECREST" without one
+int32_t MenuRowCount();                 // rows of the open menu, 0 when none
+bool HelpShown(const std::string& text);  // in the frame that just ended
+bool MenuActedThisFrame();              // the navigation sound played in the last frame
+bool ScreenClear();                     // no fade under way and nothing black
+bool PlayerFrozen();
+bool PlayerAttached();
+sim::Vec3 At(int32_t entity);
+// Where the player stood when the script last ran: the game may move them at
+// the end of a frame (a respawn), which the script sees only in the next.
+sim::Vec3 PlaceSeenByTheScript();
+
+// ---- the checks (checks.cpp) -----------------------------------------------------------
+void StartChecks();
+// After every frame: the script yielded once, the game saw no error, the
+// screen came back, the cash moved only as the menus said, the save file
+// parses whenever it changed; and, once due and quiet, the whole world.
+void CheckFrame();
+// The cash the player gives a character, which the ledger then expects.
+void GiveCash(uint32_t statHash, int32_t amount);
+// A record the player already owns when the game starts: what they paid for it.
+void StartOwning(int32_t paid);
+// The free state an escape must reach: nothing open, nothing black, the
+// player alive, on their own feet and free to move.
+bool PlayerFree();
+// From time to time the player must get out of whatever is open: while an
+// escape runs the player only heads for the way out, and one that has not
+// reached PlayerFree within a bound of frames is a failure (a wait that no
+// input ends).
+bool Escaping();
+
+// ---- the player (player.cpp) -----------------------------------------------------------
+void StartPlayer();
+// One decision and the frames it takes.
+void PlayerTurn();
+
+}  // namespace soak
