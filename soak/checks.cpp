@@ -265,12 +265,6 @@ void CheckSaveAgainstRecord(bool inVisit) {
 }
 
 // ---- the world ----------------------------------------------------------------------------------
-std::string Where(const sim::Vec3& p) {
-    char text[64];
-    std::snprintf(text, sizeof text, "(%.1f, %.1f, %.1f)", static_cast<double>(p.x), static_cast<double>(p.y),
-                  static_cast<double>(p.z));
-    return text;
-}
 
 std::string Describe(const sim::Entity& e) {
     const char* kind = e.kind == sim::EntityKind::Ped ? "ped" : e.kind == sim::EntityKind::Vehicle ? "vehicle" : "object";
@@ -409,6 +403,22 @@ void CheckMap(bool moored) {
     if (sim::LiveMovies().size() > 2) Fail(std::to_string(sim::LiveMovies().size()) + " name movies");
 }
 
+// With nothing owned and no visit, the game holds nothing for the script:
+// no model, dictionary or movie it asked for, but the bartender's loop,
+// which stays loaded once a yacht has been built.
+void CheckNothingHeld() {
+    if (!sim::ClaimedModels().empty()) {
+        char model[16];
+        std::snprintf(model, sizeof model, "0x%08X", *sim::ClaimedModels().begin());
+        Fail(std::to_string(sim::ClaimedModels().size()) + " models still claimed with nothing owned, " + model +
+             " the first");
+    }
+    for (const std::string& dictionary : sim::ClaimedAnimDicts())
+        if (dictionary != "anim@mini@yacht@bar@drink@IDLE_A")
+            Fail("the dictionary " + dictionary + " still claimed with nothing owned");
+    if (!sim::LiveMovies().empty()) Fail("the movie " + sim::LiveMovies().front()->name + " live with nothing owned");
+}
+
 void CheckPlace(bool mooredOwner, bool inVisit) {
     if (!mooredOwner) {
         if (yachtRecord.owned != 1 && !inVisit && yachtSpawned) Fail("a yacht is built but none is owned and no shop visit runs");
@@ -445,6 +455,7 @@ void CheckWorld() {
     CheckSea(moored);
     CheckMap(moored);
     CheckPlace(mooredOwner, inVisit);
+    if (!owned && !inVisit) CheckNothingHeld();
 }
 
 // The world is judged between builds: a frame that made or removed

@@ -25,6 +25,7 @@
 #include "sim/sim.h"
 #include "soak/soak.h"
 #include "tests/support/driving.h"
+#include "tests/support/menu_keys.h"
 #include "world/world_state.h"
 #include "world/yacht_entities.h"
 
@@ -46,12 +47,6 @@ sim::Vec3 AroundFlat(const sim::Vec3& p, float low, float high) {
     const float r = RollFloat(low, high);
     return Plus(p, r * std::cos(angle), r * std::sin(angle), 0.0f);
 }
-std::string Where(const sim::Vec3& p) {
-    char text[64];
-    std::snprintf(text, sizeof text, "(%.0f, %.0f, %.0f)", static_cast<double>(p.x), static_cast<double>(p.y),
-                  static_cast<double>(p.z));
-    return text;
-}
 
 // ---- the player's hands ---------------------------------------------------------------------
 // A menu button comes from either of two keys or a control of group 2, as a
@@ -62,10 +57,10 @@ struct ButtonSource {
     int control;
 };
 constexpr ButtonSource kButtons[] = {
-    {{0x65, 0x0D}, 18},  // select: numeric keypad 5, Enter
-    {{0x60, 0x08}, 45},  // back: numeric keypad 0, Backspace
-    {{0x68, 0x26}, 27},  // up: numeric keypad 8, Up arrow
-    {{0x62, 0x28}, 19},  // down: numeric keypad 2, Down arrow
+    {{menu_keys::kNumpad5, menu_keys::kEnter}, 18},
+    {{menu_keys::kNumpad0, menu_keys::kBackspace}, 45},
+    {{menu_keys::kNumpad8, menu_keys::kUpArrow}, 27},
+    {{menu_keys::kNumpad2, menu_keys::kDownArrow}, 19},
 };
 constexpr int kContextKey = 0x45;  // E
 constexpr int kContextControl = 74;

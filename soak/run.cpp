@@ -110,6 +110,12 @@ bool PlayerAttached() {
 }
 sim::Vec3 At(int32_t entity) { return sim::WorldPosition(entity); }
 sim::Vec3 PlaceSeenByTheScript() { return placeSeen; }
+std::string Where(const sim::Vec3& p) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.1f, %.1f, %.1f)", static_cast<double>(p.x), static_cast<double>(p.y),
+                  static_cast<double>(p.z));
+    return text;
+}
 
 // ---- frames ------------------------------------------------------------------------------------
 namespace {
@@ -260,7 +266,7 @@ bool ParseArguments(int argc, char** argv) {
         } else if (std::strcmp(argv[i], "--watch") == 0 && hasValue) {
             watchFrom = std::atoi(argv[++i]);
         } else {
-            std::fprintf(stderr, "usage: brinecrest_soak [--seed N] [--frames M] [--progress K] [--trace] [--watch N]\n");
+            std::fprintf(stderr, "usage: brinecrest_soak [--seed N] [--frames M] [--progress K] [--trace] [--watch F]\n");
             return false;
         }
     }

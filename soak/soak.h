@@ -2,10 +2,10 @@
 // script (loaded through DllMain as the game loads it, the whole main loop)
 // for a number of frames, with the game's invariants checked as it goes.
 //
-//   brinecrest_soak --seed N --frames M [--progress K] [--trace] [--watch N]
+//   brinecrest_soak --seed N --frames M [--progress K] [--trace] [--watch F]
 //
 // --progress prints the counts every K frames, --trace every action of the
-// player as it is taken, --watch one line per frame from frame N on (the
+// player as it is taken, --watch one line per frame from frame F on (the
 // menu shown, the fade, the calls that move the player or change the world):
 // the tools for reading a replayed failure.
 //
@@ -74,6 +74,7 @@ sim::Vec3 At(int32_t entity);
 // Where the player stood when the script last ran: the game may move them at
 // the end of a frame (a respawn), which the script sees only in the next.
 sim::Vec3 PlaceSeenByTheScript();
+std::string Where(const sim::Vec3& p);  // "(x, y, z)" for the reports
 
 // ---- the checks (checks.cpp) -----------------------------------------------------------
 void StartChecks();
