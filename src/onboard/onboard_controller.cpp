@@ -8,6 +8,7 @@
 #include "ownership/management_menu.h"
 #include "persistence/yacht_record.h"
 #include "world/screen_fade.h"
+#include "world/streaming.h"
 #include "world/world_state.h"
 
 namespace {
@@ -55,8 +56,7 @@ void TakePassages(const Vector3& player) {
     for (const Passage& passage : kPassages) {
         if (!(Distance3D(*passage.trigger, player) < kPassageRadius)) continue;
         FadeOutAndWait();
-        SetEntityCoordsNoOffset(PlayerPedId(), passage.landing->x, passage.landing->y, passage.landing->z, false, false,
-                                false);
+        PlacePlayer(*passage.landing);
         DoScreenFadeIn(kFadeMs);
     }
 }

@@ -16,6 +16,7 @@
 #include "purchase/notification.h"
 #include "purchase/preview.h"
 #include "world/screen_fade.h"
+#include "world/streaming.h"
 #include "world/world_state.h"
 #include "world/yacht_entities.h"
 
@@ -92,7 +93,7 @@ void SellYacht() {
 
     const Hash cashStat = CashStatistic();
     int32_t cash = 0;
-    if (!StatGetInt(cashStat, &cash, -1)) {
+    if (!ReadCash(cashStat, cash)) {
         // Writing the refund alone over cash we could not read would lose it.
         CallOffTheSale("Sorry, your cash could not be read, so your yacht was not sold.");
         return;

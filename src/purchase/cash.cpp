@@ -14,3 +14,10 @@ int32_t ClampToCash(int64_t dollars) {
     if (dollars < INT32_MIN) return INT32_MIN;
     return static_cast<int32_t>(dollars);
 }
+
+bool ReadCash(Hash statistic, int32_t& cash) {
+    int32_t read = 0;
+    if (!StatGetInt(statistic, &read, -1)) return false;
+    cash = read;
+    return true;
+}

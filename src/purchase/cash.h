@@ -14,3 +14,6 @@ Hash CashStatistic();
 // An amount reckoned in 64 bits (cash plus a refund, cash plus a sale) as the
 // 32-bit statistic can hold it: beyond either end it stops there.
 int32_t ClampToCash(int64_t dollars);
+// The statistic's value; false (and cash untouched) when the game cannot read
+// it: such cash is no money to pay with and no sum to add a refund to.
+bool ReadCash(Hash statistic, int32_t& cash);

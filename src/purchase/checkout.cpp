@@ -12,6 +12,7 @@
 #include "purchase/notification.h"
 #include "purchase/preview.h"
 #include "world/screen_fade.h"
+#include "world/streaming.h"
 #include "world/yacht_entities.h"
 
 bool notEnoughMoney = false;
@@ -39,8 +40,7 @@ void BuyYacht() {
     ComputeAmountDue();
     const Hash cashStat = CashStatistic();
     int32_t cash = 0;
-    // A statistic the game cannot read is no money.
-    const bool cashRead = StatGetInt(cashStat, &cash, -1);
+    const bool cashRead = ReadCash(cashStat, cash);
     const int64_t left = static_cast<int64_t>(cash) - amountDue;
     if (!cashRead || left <= 0) {
         notEnoughMoney = true;

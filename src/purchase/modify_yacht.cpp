@@ -26,11 +26,7 @@ void ReturnToMooring() {
     TearDownYacht();
     ToggleCalmWater();
     LoadYachtRecord();  // what was bought is in the file; unpaid changes are dropped
-    // The player goes first, so the mooring's map section streams in.
-    PlacePlayer(anchorPosition, false);
-    SpawnYacht();
-    FinishRebuild();
-    ToggleCalmWater();
+    BuildAtRecordAnchorage();
 }
 
 }  // namespace

@@ -78,14 +78,3 @@ void TearDownPreview() {
     DestroyPreviewCameras();
     DoScreenFadeIn(kFadeMs);
 }
-
-void RemoveBuiltYacht() {
-    TearDownYacht();
-    yachtSpawned = false;
-    FinishRebuild();
-    ToggleCalmWater();
-}
-
-void PlacePlayer(const Vector3& at, bool flag) {
-    SetEntityCoordsNoOffset(PlayerPedId(), at.x, at.y, at.z, false, false, flag);
-}

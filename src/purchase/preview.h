@@ -24,10 +24,3 @@ void PreparePreview();
 void SetUpPreview();
 // Stops the script cameras, destroys the five and fades back in.
 void TearDownPreview();
-
-// The shop's moves of the yacht and the player. The yacht goes by the
-// rebuild protocol, and its calm water with it.
-void RemoveBuiltYacht();
-// The last argument is the game call's third keep flag (1 when boarding
-// after a purchase).
-void PlacePlayer(const Vector3& at, bool flag);

@@ -21,8 +21,6 @@ constexpr float kRemoveRadius = 1100.0f;
 constexpr float kCalmHalfSize = 200.0f;
 constexpr float kCalmWaveScale = 0.02f;
 
-void PlacePlayer(const Vector3& at) { SetEntityCoordsNoOffset(PlayerPedId(), at.x, at.y, at.z, false, false, false); }
-
 }  // namespace
 
 void StreamYacht() {
@@ -37,12 +35,7 @@ void StreamYacht() {
     }
     // The boards are released with the yacht: a player who jumps straight
     // past 1100 m never gave them the chance to go at 400 m.
-    if (yachtSpawned && Distance3D(anchorPosition, p) > kRemoveRadius) {
-        TearDownYacht();
-        yachtSpawned = false;
-        FinishRebuild();
-        ToggleCalmWater();
-    }
+    if (yachtSpawned && Distance3D(anchorPosition, p) > kRemoveRadius) RemoveBuiltYacht();
 }
 
 void TearDownYacht() {
@@ -52,6 +45,26 @@ void TearDownYacht() {
 }
 
 void FinishRebuild() { teardownRequested = false; }
+
+void RemoveBuiltYacht() {
+    TearDownYacht();
+    yachtSpawned = false;
+    FinishRebuild();
+    ToggleCalmWater();
+}
+
+void BuildAtRecordAnchorage() {
+    ApplyAnchorage(yachtRecord.anchorage);
+    // The player goes first, so the anchorage's map section streams in.
+    PlacePlayer(anchorPosition);
+    SpawnYacht();
+    FinishRebuild();
+    ToggleCalmWater();
+}
+
+void PlacePlayer(const Vector3& at, bool flag) {
+    SetEntityCoordsNoOffset(PlayerPedId(), at.x, at.y, at.z, false, false, flag);
+}
 
 void ToggleCalmWater() {
     if (calmQuad == -1) {
@@ -78,12 +91,7 @@ void RelocateYacht() {
     }
 
     yachtRecord.anchorage = relocationTarget;
-    ApplyAnchorage(yachtRecord.anchorage);
-    // The player goes first, so the new anchorage's map section streams in.
-    PlacePlayer(anchorPosition);
-    SpawnYacht();
-    FinishRebuild();
-    ToggleCalmWater();
+    BuildAtRecordAnchorage();
     PlacePlayer(GetEntityCoords(yachtEntities.markers.bridgeArrival, false));
 
     RemoveBlip(&yachtBlip);

@@ -2,6 +2,8 @@
 // water around it, and moving it to another anchorage.
 #pragma once
 
+#include "host/game_types.h"
+
 void StreamYacht();       // per frame: build below 1000 m, remove beyond 1100 m
 void ToggleCalmWater();   // adds the calming quad when there is none, else removes it
 void RelocateYacht();     // to relocationTarget, behind a fade; saves the record
@@ -11,3 +13,13 @@ void RelocateYacht();     // to relocationTarget, behind a fade; saves the recor
 // held set until the caller's rebuild is done (or at once when none follows).
 void TearDownYacht();     // sets teardownRequested, releases the boards, despawns
 void FinishRebuild();     // clears teardownRequested
+
+// The removal by the rebuild protocol, calm water included: what streaming
+// out, the end of a shop visit and a sale share.
+void RemoveBuiltYacht();
+// After a teardown: the yacht built at the record's anchorage, the player
+// moved there first so its map section streams in, and its calm water.
+void BuildAtRecordAnchorage();
+// Moves the player's ped; `flag` is the game call's third keep flag (set only
+// when boarding after a purchase).
+void PlacePlayer(const Vector3& at, bool flag = false);
