@@ -241,6 +241,17 @@ sim::Vec3 Where(const Vector3& v) { return sim::Vec3{v.x, v.y, v.z}; }
 
 }  // namespace
 
+// BRINECREST_CALL_LOG=FILE writes every game call of the tour, one a line, so
+// two builds can be compared call for call.
+void WriteCallLog() {
+    const char* path = std::getenv("BRINECREST_CALL_LOG");
+    if (path == nullptr || *path == '\0') return;
+    FILE* file = std::fopen(path, "w");
+    if (file == nullptr) return;
+    for (const sim::Call& call : sim::Log().All()) std::fprintf(file, "%s\n", call.Describe().c_str());
+    std::fclose(file);
+}
+
 int main(int argc, char** argv) {
     if (argc > 1) out = argv[1];
     const std::string game = out + "/game";
@@ -364,6 +375,7 @@ int main(int argc, char** argv) {
     DllMain(&module, kProcessDetach, nullptr);
     Frame();
 
+    WriteCallLog();
     for (const std::string& error : sim::Errors()) std::printf("  the game saw an error: %s\n", error.c_str());
     std::printf("\n%d frames, %zu game calls, %zu errors\n", sim::FrameNumber(), sim::Log().Size(),
                 sim::Errors().size());
