@@ -3,8 +3,6 @@
 // reads past them.
 #include "data/part_catalogue.h"
 
-#include "persistence/yacht_record.h"
-
 namespace {
 
 constexpr int kModelCount = 3;  // 0 ORION, 1 PISCES, 2 AQUARIUS
@@ -165,19 +163,14 @@ const Flag& FlagOf(int32_t country) {
 
 }  // namespace
 
-Hash HullPartModel(uint32_t slot) {
-    const int32_t model = yachtRecord.model;
+Hash HullPartModel(int32_t model, uint32_t slot) {
     if (slot >= static_cast<uint32_t>(kHullSlotCount) || !IsModel(model)) return 0;
     return kHullParts[slot][model];
 }
 
-int32_t HullPartCount() {
-    const int32_t model = yachtRecord.model;
-    return IsModel(model) ? kHullPartCounts[model] : 0;
-}
+int32_t HullPartCount(int32_t model) { return IsModel(model) ? kHullPartCounts[model] : 0; }
 
-void FixturePlacement(int32_t index, float& x, float& y, float& z, float& heading) {
-    const int32_t model = yachtRecord.model;
+void FixturePlacement(int32_t model, int32_t index, float& x, float& y, float& z, float& heading) {
     if (index < 0 || index >= kFixtureCount || !IsModel(model)) return;
     const Placement& placement = kFixturePlacements[model][index];
     x = placement.x;
@@ -186,26 +179,20 @@ void FixturePlacement(int32_t index, float& x, float& y, float& z, float& headin
     heading = placement.heading;
 }
 
-Hash LightingModel() {
-    const int32_t lighting = yachtRecord.lighting;
-    const int32_t model = yachtRecord.model;
+Hash LightingModel(int32_t model, int32_t lighting) {
     if (lighting < 0 || lighting >= kLightingCount || !IsModel(model)) return 0;
     return kLightingParts[lighting][model];
 }
 
-Hash FittingsPartModel() {
-    const int32_t fittings = yachtRecord.fittings;
-    const int32_t model = yachtRecord.model;
+Hash FittingsPartModel(int32_t model, int32_t fittings) {
     if (fittings < 0 || fittings >= kFittingsCount || !IsModel(model)) return 0;
     return kFittingsParts[fittings][model];
 }
 
-Hash TrimPartModel() {
-    return yachtRecord.fittings == 0 ? kChromeTrimModel : kGoldTrimModel;
-}
+Hash TrimPartModel(int32_t fittings) { return fittings == 0 ? kChromeTrimModel : kGoldTrimModel; }
 
-Hash FlagModel() { return FlagOf(yachtRecord.country).model; }
+Hash FlagModel(int32_t country) { return FlagOf(country).model; }
 
-const char* FlagTextureName() { return FlagOf(yachtRecord.country).texture; }
+const char* FlagTextureName(int32_t country) { return FlagOf(country).texture; }
 
 const char* CountryLabel(int32_t country) { return FlagOf(country).label; }

@@ -1,7 +1,7 @@
 // The yacht part catalogue: which game model goes into each place of the
-// built yacht for the record's model, fittings, lighting and country. Every
-// lookup reads the current yachtRecord itself; none keeps state. 0 means no
-// part.
+// built yacht for a model, fittings, lighting and country. Every lookup takes
+// what it looks up (the record's fields, as the builder passes them) and
+// keeps no state. 0 means no part.
 #pragma once
 
 #include <cstdint>
@@ -18,26 +18,26 @@ constexpr Hash kHullModel = 0x4FCAD2E0;         // the hull the map section plac
 constexpr Hash kJacuzziPartModel = 0x98B5E3D4;  // PISCES and AQUARIUS only
 constexpr Hash kFixturePartModel = 0x49566DB0;
 
-// Hull part of a slot 0..5 for the current model; slot above 5 or model
-// outside 0..2: 0.
-Hash HullPartModel(uint32_t slot);
-// Hull parts the current model builds (its leading non-zero slots): ORION 2,
-// PISCES 3, AQUARIUS 6, any other model 0.
-int32_t HullPartCount();
-// Offset from the yacht root and heading of fixture 0..2 for the current
-// model. Index or model out of range: writes nothing.
-void FixturePlacement(int32_t index, float& x, float& y, float& z, float& heading);
-// Lighting part for the current lighting (0..7) and model; otherwise 0.
-Hash LightingModel();
-// Fittings part for the current fittings (0 Chrome, 1 Gold) and model; otherwise 0.
-Hash FittingsPartModel();
+// Model: 0 ORION, 1 PISCES, 2 AQUARIUS.
+// Hull part of a slot 0..5 for the model; slot above 5 or model outside 0..2: 0.
+Hash HullPartModel(int32_t model, uint32_t slot);
+// Hull parts the model builds (its leading non-zero slots): ORION 2, PISCES 3,
+// AQUARIUS 6, any other model 0.
+int32_t HullPartCount(int32_t model);
+// Offset from the yacht root and heading of fixture 0..2 for the model. Index
+// or model out of range: writes nothing.
+void FixturePlacement(int32_t model, int32_t index, float& x, float& y, float& z, float& heading);
+// Lighting part for a lighting (0..7) and the model; otherwise 0.
+Hash LightingModel(int32_t model, int32_t lighting);
+// Fittings part for fittings (0 Chrome, 1 Gold) and the model; otherwise 0.
+Hash FittingsPartModel(int32_t model, int32_t fittings);
 // Trim parts: chrome for fittings 0, gold for any other value.
-Hash TrimPartModel();
+Hash TrimPartModel(int32_t fittings);
 
-// Flag object and flag texture for the current country. A country outside
-// 0..45 (only an edited save file holds one) flies the default country's
-// flag, so the spawn always has a real model to load.
-Hash FlagModel();
-const char* FlagTextureName();  // "FLAG_CNTRY_<country>", constant text
+// Flag object and flag texture for a country. A country outside 0..45 (only
+// an edited save file holds one) flies the default country's flag, so the
+// spawn always has a real model to load.
+Hash FlagModel(int32_t country);
+const char* FlagTextureName(int32_t country);  // "FLAG_CNTRY_<country>", constant text
 // The flag menu's label of row `country`; outside 0..45 the default's label.
 const char* CountryLabel(int32_t country);

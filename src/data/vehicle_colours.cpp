@@ -1,24 +1,12 @@
 // The colour tables of the fifteen vehicle models that match the yacht's
-// colour, and LookUpVehicleColours, the only writer of its seven outputs.
+// colour, and LookUpVehicleColours, their one lookup.
 #include "data/vehicle_colours.h"
-
-#include "persistence/yacht_record.h"
-
-uint8_t vehicleColoursFound = 0;
-int32_t vehicleColour1 = 0;
-int32_t vehicleColour2 = 0;
-int32_t vehicleColour3 = 0;
-int32_t vehicleColour4 = 0;
-int32_t vehicleColour5 = 0;
-int32_t vehicleColour6 = 0;
 
 namespace {
 
 constexpr int kColorCount = 16;
 
-struct Colours {
-    int32_t colour[kVehicleColourCount];  // colours 1 .. 6
-};
+using Colours = VehicleColours;
 
 // Groups A (boats and the Super Volitos) and B (Frogger, Maverick) differ only
 // in colours 1 and 2; colours 3..6 are the same for every row of both.
@@ -138,8 +126,7 @@ Colours ColoursOf(ColourTable table, int32_t color) {
 
 }  // namespace
 
-void LookUpVehicleColours(Hash model) {
-    vehicleColoursFound = 0;
+bool LookUpVehicleColours(Hash model, int32_t color, VehicleColours& colours) {
     const ColouredModel* found = nullptr;
     for (const ColouredModel& row : kColouredModels) {
         if (row.model == model) {
@@ -147,16 +134,8 @@ void LookUpVehicleColours(Hash model) {
             break;
         }
     }
-    if (found == nullptr) return;
-
-    const int32_t color = yachtRecord.color;
+    if (found == nullptr) return false;
     const bool known = color >= 0 && color < kColorCount;
-    const Colours colours = known ? ColoursOf(found->table, color) : Colours{};
-    vehicleColour1 = colours.colour[0];
-    vehicleColour2 = colours.colour[1];
-    vehicleColour3 = colours.colour[2];
-    vehicleColour4 = colours.colour[3];
-    vehicleColour5 = colours.colour[4];
-    vehicleColour6 = colours.colour[5];
-    vehicleColoursFound = 1;
+    colours = known ? ColoursOf(found->table, color) : Colours{};
+    return true;
 }

@@ -1,13 +1,13 @@
-// The option tables (label, value written, base price), the twelve menus
-// built on them, and the select action they share.
+// The twelve option menus built on the option tables, and the select action
+// they share.
 //
-// Index: option tables | the twelve menus | select and run
+// Index: row labels | the twelve menus | select and run
 #include "menu/option_menus.h"
 
 #include <cstddef>
 #include <cstdint>
 
-#include "data/vehicle_offers.h"
+#include "data/yacht_options.h"
 #include "menu/menu_loop.h"
 #include "menu/menu_rows.h"
 #include "menu/refresh_yacht.h"
@@ -17,68 +17,8 @@
 
 namespace {
 
-// ---- option tables -----------------------------------------------------------
-// Every list ends with a "Change camera" row that is not in its table. Base
-// prices are whole hundreds, so the scaled price is exact. Anything that
-// raises a price here must raise kLargestPricesSum (persistence/settings.h).
-
-struct OptionRow {
-    const char* label;
-    uint32_t value;               // written into the menu's value field (model hashes for vehicles)
-    int32_t basePrice;
-    bool dropsSecondChopper = false;  // the ORION has no pad for a second helicopter
-};
-
-constexpr OptionRow kModelOptions[] = {
-    {"ORION", 0, 6000000, true},
-    {"PISCES", 1, 7000000},
-    {"AQUARIUS", 2, 8000000},
-};
-
-constexpr OptionRow kFittingsOptions[] = {
-    {"Chrome", 0, 0},
-    {"Gold", 1, 750000},
-};
-
-// The values are not in row order.
-constexpr OptionRow kLightingOptions[] = {
-    {"Presidential Green", 3, 0},  {"Presidential Blue", 1, 315000}, {"Presidential Rose", 2, 330000},
-    {"Presidential Gold", 0, 350000}, {"Vivacious Green", 7, 500000}, {"Vivacious Blue", 5, 525000},
-    {"Vivacious Rose", 6, 500000},  {"Vivacious Gold", 4, 600000},
-};
-
-// The values are not in row order.
-constexpr OptionRow kColorOptions[] = {
-    {"Pacific", 0, 0},          {"Nautical", 2, 135000},  {"Mariner", 10, 170000},   {"Merchant", 14, 195000},
-    {"Pristine", 13, 220000},   {"Azure", 1, 300000},     {"Uniform", 6, 315000},    {"Ruby", 11, 340000},
-    {"Mediterranean", 8, 365000}, {"Vintage", 12, 425000}, {"Continental", 3, 450000}, {"Battleship", 4, 475000},
-    {"Command", 9, 495000},     {"Classico", 7, 620000},  {"Intrepid", 5, 635000},   {"Voyager", 15, 650000},
-};
-
-// The helicopters and boats are the data layer's offers (data/vehicle_offers.h),
-// which the save-file load checks a stored model against.
-template <size_t N>
-struct OptionRows {
-    OptionRow rows[N];
-};
-template <size_t N>
-constexpr OptionRows<N> RowsOf(const VehicleOffer (&offers)[N]) {
-    OptionRows<N> rows{};
-    for (size_t i = 0; i < N; ++i) rows.rows[i] = OptionRow{offers[i].label, offers[i].model, offers[i].basePrice};
-    return rows;
-}
-constexpr OptionRows<10> kHelicopterRows = RowsOf(kHelicopterOffers);
-constexpr OptionRows<9> kBoatRows = RowsOf(kBoatOffers);
-constexpr const OptionRow (&kHelicopterOptions)[10] = kHelicopterRows.rows;
-constexpr const OptionRow (&kBoatOptions)[9] = kBoatRows.rows;
-
-// A jet-ski is present (1) or not (0); it has no model choice.
-constexpr OptionRow kSeasharkOptions[] = {
-    {"None", 0, 0},
-    {"Seashark", 1, 17000},
-};
-
-// The menu's row labels: the options, then "Change camera".
+// ---- row labels ----------------------------------------------------------------
+// A menu's rows: its options (data/yacht_options.h), then "Change camera".
 template <size_t N>
 struct RowLabels {
     const char* text[N + 1];
@@ -151,27 +91,18 @@ constexpr OptionMenu kOptionMenus[] = {
 };
 static_assert(sizeof kOptionMenus / sizeof kOptionMenus[0] == kSeashark4Menu + 1, "one row per menu, in id order");
 
-constexpr int64_t LargestBasePrice(const OptionMenu& menu) {
-    int64_t largest = 0;
-    for (int32_t i = 0; i < menu.optionCount; ++i)
-        if (menu.options[i].basePrice > largest) largest = menu.options[i].basePrice;
-    return largest;
-}
 constexpr int64_t SumOfLargestBasePrices() {
     int64_t sum = 0;
-    for (const OptionMenu& menu : kOptionMenus) sum += LargestBasePrice(menu);
+    for (const OptionMenu& menu : kOptionMenus) {
+        int64_t largest = 0;
+        for (int32_t i = 0; i < menu.optionCount; ++i)
+            if (menu.options[i].basePrice > largest) largest = menu.options[i].basePrice;
+        sum += largest;
+    }
     return sum;
 }
 static_assert(SumOfLargestBasePrices() == kLargestPricesSum,
-              "the dearest yacht must match kLargestPricesSum, which caps the price multiplier");
-
-constexpr bool EveryBasePriceWholeHundreds() {
-    for (const OptionMenu& menu : kOptionMenus)
-        for (int32_t i = 0; i < menu.optionCount; ++i)
-            if (menu.options[i].basePrice % 100 != 0) return false;
-    return true;
-}
-static_assert(EveryBasePriceWholeHundreds(), "the scaled price must divide exactly");
+              "the twelve menus must offer the options the dearest yacht is reckoned from");
 
 // ---- select and run -------------------------------------------------------------
 

@@ -115,7 +115,7 @@ bool FillNameMovie(ScaleformMovie& movie, const char* movieName, bool withFlag) 
     AddScaleformParamString(yachtRecord.yachtName);
     AddScaleformParamBool(nameTextFlag != 0);
     if (withFlag) {
-        BeginScaleformParamText(FlagTextureName());
+        BeginScaleformParamText(FlagTextureName(yachtRecord.country));
         EndScaleformParamText();
     }
     EndScaleformMethod();

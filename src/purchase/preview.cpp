@@ -25,13 +25,11 @@ namespace {
 // Where the player waits on the beach while the showroom is shown.
 constexpr Vector3 kPreviewWaitPoint = {-1618.47f, -1828.24f, 5.89f};
 
-constexpr int32_t kOrionBasePrice = 6000000;  // as the model menu prices it
-
 // What a player who owns no yacht starts from, whatever an earlier visit
 // without a purchase had chosen.
 void GiveDefaultConfiguration() {
     YachtRecord& r = yachtRecord;
-    r.model = 0;  // ORION
+    r.model = static_cast<int32_t>(kOrionOption.value);
     r.fittings = 0;
     r.lighting = 3;
     r.color = 0;
@@ -39,7 +37,7 @@ void GiveDefaultConfiguration() {
     std::strncpy(r.yachtName, "Yacht Name", sizeof r.yachtName);
     r.chopper1 = r.chopper2 = r.boat1 = r.boat2 = 0;
     r.seashark1 = r.seashark2 = r.seashark3 = r.seashark4 = 0;
-    r.priceModel = PriceFor(kOrionBasePrice);
+    r.priceModel = PriceFor(kOrionOption.basePrice);
     r.priceFittings = r.priceLighting = r.priceColor = 0;
     r.priceChopper1 = r.priceChopper2 = r.priceBoat1 = r.priceBoat2 = 0;
     r.priceSeashark1 = r.priceSeashark2 = r.priceSeashark3 = r.priceSeashark4 = 0;

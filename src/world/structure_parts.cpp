@@ -14,13 +14,14 @@
 namespace {
 
 // ---- models and counts, by slot and by the current record ---------------------
-Hash HullPart(int32_t slot) { return HullPartModel(static_cast<uint32_t>(slot)); }
+Hash HullPart(int32_t slot) { return HullPartModel(yachtRecord.model, static_cast<uint32_t>(slot)); }
 Hash JacuzziPart(int32_t) { return kJacuzziPartModel; }
 Hash FixturePart(int32_t) { return kFixturePartModel; }
-Hash LightingPart(int32_t) { return LightingModel(); }
-Hash FittingsPart(int32_t) { return FittingsPartModel(); }
-Hash FlagPart(int32_t) { return FlagModel(); }
-Hash TrimPart(int32_t) { return TrimPartModel(); }
+Hash LightingPart(int32_t) { return LightingModel(yachtRecord.model, yachtRecord.lighting); }
+Hash FittingsPart(int32_t) { return FittingsPartModel(yachtRecord.model, yachtRecord.fittings); }
+Hash FlagPart(int32_t) { return FlagModel(yachtRecord.country); }
+Hash TrimPart(int32_t) { return TrimPartModel(yachtRecord.fittings); }
+int32_t HullParts() { return HullPartCount(yachtRecord.model); }
 
 int32_t UnlessOrion() { return yachtRecord.model != 0 ? 1 : 0; }
 int32_t One() { return 1; }
@@ -58,7 +59,7 @@ constexpr PartPlacement kTrim2    = {1,    0.0f,        -3.395f,   6.65f,     0.
 
 constexpr StructureGroup kStructureGroups[] = {
     // group           model         count          slots                         tinted placed
-    {"hull parts",     HullPart,     HullPartCount, yachtEntities.hullParts,      true,  Placed::AllAlike,    {kOnHull}},
+    {"hull parts",     HullPart,     HullParts,     yachtEntities.hullParts,      true,  Placed::AllAlike,    {kOnHull}},
     {"jacuzzi part",   JacuzziPart,  UnlessOrion,   &yachtEntities.jacuzziPart,   true,  Placed::AllAlike,    {kJacuzzi}},
     {"fixture parts",  FixturePart,  Three,         yachtEntities.fixtureParts,   true,  Placed::ByCatalogue, {kFixture}},
     {"lighting part",  LightingPart, One,           &yachtEntities.lightingPart,  false, Placed::AllAlike,    {kOnHull}},
@@ -80,7 +81,7 @@ PartPlacement PlacementOf(const StructureGroup& g, int32_t slot) {
         case Placed::ByCatalogue: {
             // A model outside the catalogue has no placement: the part stays at the origin.
             PartPlacement p = g.at[0];
-            FixturePlacement(slot, p.x, p.y, p.z, p.rz);
+            FixturePlacement(yachtRecord.model, slot, p.x, p.y, p.z, p.rz);
             return p;
         }
         case Placed::AllAlike:

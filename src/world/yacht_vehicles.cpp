@@ -73,12 +73,12 @@ Object RowSpot(const VehicleRow& row) {
 bool StillThere(const VehicleRow& row) { return DoesEntityExist(*row.handle); }
 
 void ApplyVehicleColours(Vehicle vehicle, Hash model) {
-    LookUpVehicleColours(model);
-    if (vehicleColoursFound != 1) return;
-    SetVehicleColours(vehicle, vehicleColour1, vehicleColour2);
-    SetVehicleExtraColours(vehicle, vehicleColour3, vehicleColour4);
-    SetVehicleColour5(vehicle, vehicleColour5);
-    SetVehicleColour6(vehicle, vehicleColour6);
+    VehicleColours c;
+    if (!LookUpVehicleColours(model, yachtRecord.color, c)) return;
+    SetVehicleColours(vehicle, c.colour[0], c.colour[1]);
+    SetVehicleExtraColours(vehicle, c.colour[2], c.colour[3]);
+    SetVehicleColour5(vehicle, c.colour[4]);
+    SetVehicleColour6(vehicle, c.colour[5]);
 }
 
 Vehicle MakeVehicle(const VehicleRow& row, Hash model, float hullHeading) {

@@ -1,4 +1,4 @@
-// The part catalogue's lookups, read through the record fields they depend on.
+// The part catalogue's lookups, by the model, fittings, lighting and country they take.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -6,7 +6,6 @@
 #include <string>
 
 #include "data/part_catalogue.h"
-#include "persistence/yacht_record.h"
 
 TEST(HullParts, EachModelBuildsItsLeadingSlots) {
     struct Case {
@@ -21,26 +20,23 @@ TEST(HullParts, EachModelBuildsItsLeadingSlots) {
         {2, 6, 0xC5C4EA52, 0x934E3DD3},
     };
     for (const Case& c : cases) {
-        yachtRecord.model = c.model;
-        EXPECT_EQ(HullPartCount(), c.count) << "model " << c.model;
-        EXPECT_EQ(HullPartModel(0), c.first) << "model " << c.model;
-        EXPECT_EQ(HullPartModel(static_cast<uint32_t>(c.count - 1)), c.last) << "model " << c.model;
+        EXPECT_EQ(HullPartCount(c.model), c.count) << "model " << c.model;
+        EXPECT_EQ(HullPartModel(c.model, 0), c.first) << "model " << c.model;
+        EXPECT_EQ(HullPartModel(c.model, static_cast<uint32_t>(c.count - 1)), c.last) << "model " << c.model;
         for (uint32_t slot = 0; slot < kHullSlotCount; ++slot) {
             const bool built = slot < static_cast<uint32_t>(c.count);
-            EXPECT_EQ(HullPartModel(slot) != 0, built) << "model " << c.model << " slot " << slot;
+            EXPECT_EQ(HullPartModel(c.model, slot) != 0, built) << "model " << c.model << " slot " << slot;
         }
     }
 }
 
 TEST(HullParts, SlotOrModelOutOfRangeGivesNoPart) {
-    yachtRecord.model = 2;
-    EXPECT_EQ(HullPartModel(6), 0u);
-    EXPECT_EQ(HullPartModel(UINT32_MAX), 0u);
+    EXPECT_EQ(HullPartModel(2, 6), 0u);
+    EXPECT_EQ(HullPartModel(2, UINT32_MAX), 0u);
     for (int32_t model : {3, -1, INT_MIN}) {
-        yachtRecord.model = model;
-        EXPECT_EQ(HullPartCount(), 0) << "model " << model;
+        EXPECT_EQ(HullPartCount(model), 0) << "model " << model;
         for (uint32_t slot = 0; slot < kHullSlotCount; ++slot) {
-            EXPECT_EQ(HullPartModel(slot), 0u) << "model " << model << " slot " << slot;
+            EXPECT_EQ(HullPartModel(model, slot), 0u) << "model " << model << " slot " << slot;
         }
     }
 }
@@ -59,9 +55,8 @@ TEST(Fixtures, PlacementPerModelAndIndex) {
         {2, 2, -15.052f, -1.99463f, 9.06741f, 90.0f},
     };
     for (const Case& c : cases) {
-        yachtRecord.model = c.model;
         float x = 0, y = 0, z = 0, heading = 0;
-        FixturePlacement(c.index, x, y, z, heading);
+        FixturePlacement(c.model, c.index, x, y, z, heading);
         EXPECT_EQ(x, c.x) << "model " << c.model << " index " << c.index;
         EXPECT_EQ(y, c.y) << "model " << c.model << " index " << c.index;
         EXPECT_EQ(z, c.z) << "model " << c.model << " index " << c.index;
@@ -76,9 +71,8 @@ TEST(Fixtures, IndexOrModelOutOfRangeWritesNothing) {
     };
     const Case cases[] = {{0, 3}, {2, -1}, {1, INT_MAX}, {3, 0}, {-1, 1}};
     for (const Case& c : cases) {
-        yachtRecord.model = c.model;
         float x = 1.5f, y = 2.5f, z = 3.5f, heading = 4.5f;
-        FixturePlacement(c.index, x, y, z, heading);
+        FixturePlacement(c.model, c.index, x, y, z, heading);
         EXPECT_EQ(x, 1.5f) << "model " << c.model << " index " << c.index;
         EXPECT_EQ(y, 2.5f) << "model " << c.model << " index " << c.index;
         EXPECT_EQ(z, 3.5f) << "model " << c.model << " index " << c.index;
@@ -104,9 +98,7 @@ TEST(Lighting, ByLightingAndModel) {
         {3, -1, 0},
     };
     for (const Case& c : cases) {
-        yachtRecord.lighting = c.lighting;
-        yachtRecord.model = c.model;
-        EXPECT_EQ(LightingModel(), c.expected) << "lighting " << c.lighting << " model " << c.model;
+        EXPECT_EQ(LightingModel(c.model, c.lighting), c.expected) << "lighting " << c.lighting << " model " << c.model;
     }
 }
 
@@ -128,10 +120,8 @@ TEST(Fittings, PartAndTrimByFittings) {
         {1, -1, 0, 0x956974FD},
     };
     for (const Case& c : cases) {
-        yachtRecord.fittings = c.fittings;
-        yachtRecord.model = c.model;
-        EXPECT_EQ(FittingsPartModel(), c.part) << "fittings " << c.fittings << " model " << c.model;
-        EXPECT_EQ(TrimPartModel(), c.trim) << "fittings " << c.fittings << " model " << c.model;
+        EXPECT_EQ(FittingsPartModel(c.model, c.fittings), c.part) << "fittings " << c.fittings << " model " << c.model;
+        EXPECT_EQ(TrimPartModel(c.fittings), c.trim) << "fittings " << c.fittings << " model " << c.model;
     }
 }
 
@@ -149,9 +139,8 @@ TEST(Flags, ModelTextureAndLabelByCountry) {
         {45, 0xDB24601B, "FLAG_CNTRY_45", "Slovenia"},
     };
     for (const Case& c : cases) {
-        yachtRecord.country = c.country;
-        EXPECT_EQ(FlagModel(), c.model) << "country " << c.country;
-        EXPECT_STREQ(FlagTextureName(), c.texture) << "country " << c.country;
+        EXPECT_EQ(FlagModel(c.country), c.model) << "country " << c.country;
+        EXPECT_STREQ(FlagTextureName(c.country), c.texture) << "country " << c.country;
         EXPECT_STREQ(CountryLabel(c.country), c.label) << "country " << c.country;
     }
 }
@@ -160,10 +149,9 @@ TEST(Flags, EveryCountryHasItsOwnFlagAndNumberedTexture) {
     std::set<Hash> models;
     std::set<std::string> labels;
     for (int32_t country = 0; country < kCountryCount; ++country) {
-        yachtRecord.country = country;
-        EXPECT_EQ(std::string(FlagTextureName()), "FLAG_CNTRY_" + std::to_string(country));
-        EXPECT_NE(FlagModel(), 0u) << "country " << country;
-        models.insert(FlagModel());
+        EXPECT_EQ(std::string(FlagTextureName(country)), "FLAG_CNTRY_" + std::to_string(country));
+        EXPECT_NE(FlagModel(country), 0u) << "country " << country;
+        models.insert(FlagModel(country));
         labels.insert(CountryLabel(country));
     }
     EXPECT_EQ(models.size(), 46u);
@@ -174,9 +162,8 @@ TEST(Flags, EveryCountryHasItsOwnFlagAndNumberedTexture) {
 // default flag, so the spawn still has a model to load.
 TEST(Flags, CountryOutOfRangeFliesDefaultFlag) {
     for (int32_t country : {46, -1, INT_MIN, INT_MAX}) {
-        yachtRecord.country = country;
-        EXPECT_EQ(FlagModel(), 0xF3563329u) << "country " << country;
-        EXPECT_STREQ(FlagTextureName(), "FLAG_CNTRY_1") << "country " << country;
+        EXPECT_EQ(FlagModel(country), 0xF3563329u) << "country " << country;
+        EXPECT_STREQ(FlagTextureName(country), "FLAG_CNTRY_1") << "country " << country;
         EXPECT_STREQ(CountryLabel(country), "United States of America") << "country " << country;
     }
 }

@@ -1,25 +1,23 @@
-// The vehicle colour lookup and the seven outputs it leaves for the vehicle spawn.
+// The vehicle colour lookup: six colours by vehicle model and yacht colour.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <climits>
 
 #include "data/vehicle_colours.h"
-#include "persistence/yacht_record.h"
 
 namespace {
 
 using Six = std::array<int32_t, 6>;
 
-Six Colours() {
-    return {vehicleColour1, vehicleColour2, vehicleColour3,
-            vehicleColour4, vehicleColour5, vehicleColour6};
-}
+// The vehicle spawn's colours, kept from lookup to lookup as a caller would.
+VehicleColours colours{};
+bool found = false;
 
 Six LookUp(Hash model, int32_t color) {
-    yachtRecord.color = color;
-    LookUpVehicleColours(model);
-    return Colours();
+    found = LookUpVehicleColours(model, color, colours);
+    const int32_t* c = colours.colour;
+    return {c[0], c[1], c[2], c[3], c[4], c[5]};
 }
 
 constexpr Hash kSqualo = 0x17DF5EC2;
@@ -60,7 +58,7 @@ TEST(VehicleColours, KnownModelsGetTheirRow) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(LookUp(c.model, c.color), c.expected) << c.name << " color " << c.color;
-        EXPECT_EQ(vehicleColoursFound, 1) << c.name << " color " << c.color;
+        EXPECT_TRUE(found) << c.name << " color " << c.color;
     }
 }
 
@@ -69,7 +67,7 @@ TEST(VehicleColours, GroupAModelsShareOneTable) {
         const Six squalo = LookUp(kSqualo, color);
         for (Hash model : kGroupA) {
             EXPECT_EQ(LookUp(model, color), squalo) << std::hex << model << " color " << color;
-            EXPECT_EQ(vehicleColoursFound, 1);
+            EXPECT_TRUE(found);
         }
     }
 }
@@ -80,7 +78,7 @@ TEST(VehicleColours, UnknownModelKeepsPreviousColours) {
     const Six toro = LookUp(kToro, 13);
     for (Hash model : {0xA09E15FDu, 0x2F03547Bu, 0xFB133A17u, 0u}) {
         EXPECT_EQ(LookUp(model, 13), toro) << std::hex << model;
-        EXPECT_EQ(vehicleColoursFound, 0) << std::hex << model;
+        EXPECT_FALSE(found) << std::hex << model;
     }
 }
 
@@ -88,6 +86,6 @@ TEST(VehicleColours, ColorOutOfRangeGivesZeros) {
     for (int32_t color : {16, -1, INT_MIN, INT_MAX}) {
         LookUp(kToro, 13);  // so the zeros are written, not left over
         EXPECT_EQ(LookUp(kMaverick, color), (Six{0, 0, 0, 0, 0, 0})) << "color " << color;
-        EXPECT_EQ(vehicleColoursFound, 1) << "color " << color;
+        EXPECT_TRUE(found) << "color " << color;
     }
 }

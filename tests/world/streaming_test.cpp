@@ -217,15 +217,15 @@ TEST_F(StreamingTest, ARebuildFromAquariusToOrionLosesAllSixHullParts) {
     yachtRecord.model = 2;
     ASSERT_TRUE(Spawn());
     std::vector<uint32_t> aquarius;
-    for (uint32_t slot = 0; slot < 6; ++slot) aquarius.push_back(HullPartModel(slot));
+    for (uint32_t slot = 0; slot < 6; ++slot) aquarius.push_back(HullPartModel(2, slot));
     ASSERT_TRUE(RunOnScript([] {
         DespawnYacht();
         yachtRecord.model = 0;
         SpawnYacht();
     }));
     for (uint32_t m : aquarius) EXPECT_TRUE(sim::LiveEntitiesOfModel(m).empty()) << std::hex << m;
-    EXPECT_EQ(sim::LiveEntitiesOfModel(HullPartModel(0)).size(), 1u);
-    EXPECT_EQ(sim::LiveEntitiesOfModel(HullPartModel(1)).size(), 1u);
+    EXPECT_EQ(sim::LiveEntitiesOfModel(HullPartModel(0, 0)).size(), 1u);
+    EXPECT_EQ(sim::LiveEntitiesOfModel(HullPartModel(0, 1)).size(), 1u);
     EXPECT_TRUE(sim::LiveEntitiesOfModel(kJacuzziPartModel).empty());
 }
 
