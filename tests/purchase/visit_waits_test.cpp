@@ -94,7 +94,7 @@ TEST_F(VisitWaitsTest, ACheckoutWhoseScreenIsTakenAfterThePurchaseTellsWhatHappe
     ASSERT_EQ(sim::FeedPosts().size(), 2u);
     EXPECT_EQ(sim::FeedPosts()[0].subject, "~y~Screen not faded");
     EXPECT_EQ(sim::FeedPosts()[0].body, kScreenNotFadedWayOutText);
-    EXPECT_EQ(sim::FeedPosts()[1].body, "Thank you for your purchase. Enjoy your yacht!");
+    EXPECT_EQ(sim::FeedPosts()[1].body, kPurchaseMadeText);
     EXPECT_EQ(yachtRecord.owned, 1);
     EXPECT_LT(PlayerDistanceTo(sim::WorldPosition(yachtEntities.markers.boardingPoint)), 1e-3f);
     EXPECT_FALSE(PlayerFrozen());
