@@ -145,8 +145,8 @@ void AddTextComponentStringHandler(const NativeCall& c) {
         return;
     }
     if (text.size() > kComponentBytes)
-        ReportError("AddTextComponentString of \"" + text + "\" (" + std::to_string(text.size()) +
-                    " bytes) in " + CommandName(state.command) + ": a component holds 99 bytes, the game cuts the rest");
+        ReportError("AddTextComponentString of \"" + text + "\" (" + std::to_string(text.size()) + " bytes) in " +
+                    CommandName(state.command) + ": a component holds 99 bytes, the game cuts the rest");
     if (state.componentRoom > 0 && state.componentCount >= state.componentRoom)
         ReportError("AddTextComponentString of \"" + text + "\" in " + CommandName(state.command) + ": component " +
                     std::to_string(state.componentCount + 1) + " under a label that holds " +
