@@ -1,6 +1,6 @@
 // The map's blips: made at a point, styled, named, and removed by pointer.
-// A blip's name is the text component added between BeginBlipName and
-// EndBlipName. A removed blip's number is handed out again
+// A blip's name is the text added between BeginBlipName and EndBlipName
+// (a text command, sim/screen.h). A removed blip's number is handed out again
 // (sim/handle_pool.h); removing one that is not live is an error.
 #pragma once
 
@@ -29,10 +29,6 @@ const BlipInfo* FindBlip(int32_t handle);
 // Puts a live blip somewhere else, as the game would for a script that moves
 // it; GetBlipCoords then answers the new place.
 void MoveBlip(int32_t handle, const Vec3& position);
-
-// The text most recently added with AddTextComponentString, for the commands
-// (blip names, help texts, feed posts) that take their text that way.
-void SetPendingTextComponent(const std::string& text);
 
 namespace blips {
 void Reset();

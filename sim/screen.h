@@ -21,10 +21,13 @@ namespace sim {
 // defaults below, as the game does, so each command sets its style anew.
 //
 // Text commands: BeginDisplayText / BeginLineCount / BeginHelpText /
-// BeginFeedPost open one, AddTextComponentString appends to its text, and
-// EndDisplayText (x, y: the text's top-left, screen fractions), EndLineCount,
-// EndHelpText and EndFeedPostTicker close it. An end without its begin, or a
-// begin while another command is open, is an error.
+// BeginFeedPost / BeginBlipName open one under a label, AddTextComponentString
+// appends to its text, and EndDisplayText (x, y: the text's top-left, screen
+// fractions), EndLineCount, EndHelpText, EndFeedPostTicker and EndBlipName
+// close it. An end without its begin, a begin while another command is open,
+// a component with none open, a label other than "STRING" (one component) or
+// "CELL_EMAIL_BCON" (ten), a component over 99 bytes, or one more than the
+// label holds is an error (sim/natives/screen_natives.cpp).
 //
 // Positions and sizes are screen fractions (0..1 of the width for x, of the
 // height for y), as the game takes them.
@@ -157,7 +160,13 @@ void TypeOnKeyboard(const std::string& text);  // confirms with this text (cut t
 void CancelKeyboard(const std::string& typedFirst = "");
 
 // ---- domain hooks ------------------------------------------------------------------
+struct NativeCall;
 namespace screen {
+// The blip-name command is a text command like the others (one open at a
+// time, the same rule for its components); the blip natives open and close it.
+// EndBlipName gives the name, or false when no blip name was open.
+void BeginBlipName(const NativeCall& c);
+bool EndBlipName(const NativeCall& c, std::string& name);
 void Reset();
 void Reload();  // the game's reload: cameras gone, keyboard and text commands closed
 void Advance();  // once per frame: the frame drawn becomes the last frame; camera switches show

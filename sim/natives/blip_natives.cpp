@@ -6,6 +6,7 @@
 #include "sim/blips.h"
 #include "sim/handle_pool.h"
 #include "sim/native_table.h"
+#include "sim/screen.h"
 #include "sim/sim.h"
 
 namespace sim {
@@ -15,8 +16,6 @@ namespace {
 struct BlipState {
     std::map<int32_t, BlipInfo> blips;
     int32_t firstHandle = 500;
-    bool naming = false;
-    std::string pendingText;
 };
 BlipState state;
 
@@ -61,14 +60,13 @@ void SetBlipColourHandler(const NativeCall& c) {
 void SetBlipAsShortRangeHandler(const NativeCall& c) {
     if (BlipInfo* b = Live(c, 0)) b->shortRange = c.Bool(1);
 }
-void BeginBlipNameHandler(const NativeCall&) {
-    state.naming = true;
-    state.pendingText.clear();
-}
+void BeginBlipNameHandler(const NativeCall& c) { screen::BeginBlipName(c); }
 void EndBlipNameHandler(const NativeCall& c) {
-    if (!state.naming) ReportError("EndBlipName without BeginBlipName");
-    state.naming = false;
-    if (BlipInfo* b = Live(c, 0)) b->name = state.pendingText;
+    std::string name;
+    const bool named = screen::EndBlipName(c, name);
+    if (BlipInfo* b = Live(c, 0)) {
+        if (named) b->name = name;
+    }
 }
 void GetBlipCoordsHandler(const NativeCall& c) {
     if (BlipInfo* b = Live(c, 0)) c.ReturnVector(b->position);
@@ -115,8 +113,6 @@ void MoveBlip(int32_t handle, const Vec3& position) {
     }
     it->second.position = position;
 }
-
-void SetPendingTextComponent(const std::string& text) { state.pendingText = text; }
 
 namespace blips {
 void Reset() { state = BlipState{}; }

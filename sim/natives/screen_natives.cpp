@@ -20,7 +20,7 @@ namespace {
 
 // ---- state ---------------------------------------------------------------------------
 
-enum class TextCommand { None, Display, LineCount, Help, Feed };
+enum class TextCommand { None, Display, LineCount, Help, Feed, BlipName };
 
 const char* CommandName(TextCommand command) {
     switch (command) {
@@ -28,9 +28,26 @@ const char* CommandName(TextCommand command) {
         case TextCommand::LineCount: return "BeginLineCount";
         case TextCommand::Help: return "BeginHelpText";
         case TextCommand::Feed: return "BeginFeedPost";
+        case TextCommand::BlipName: return "BeginBlipName";
         default: return "no text command";
     }
 }
+
+// A text component holds at most 99 bytes: the game keeps the first 99 of an
+// ADD_TEXT_COMPONENT_SUBSTRING_PLAYER_NAME and drops the rest. A text command
+// takes as many components as its label has substitutions: "STRING" one (a
+// second is dropped), "CELL_EMAIL_BCON" ten. The public wrappers of this host
+// split longer texts so: Community Script Hook V .NET's
+// PushLongString(str, maxLengthUtf8 = 99) under "CELL_EMAIL_BCON", and
+// NativeFx ("up to 99 characters ... up to 10 instances for longer strings").
+// The game cuts silently; here a cut text fails the test, naming the text.
+// Of other labels the sim knows nothing, so opening a command under one fails.
+constexpr size_t kComponentBytes = 99;
+struct TextLabel {
+    const char* name;
+    int32_t components;
+};
+constexpr TextLabel kTextLabels[] = {{"STRING", 1}, {"CELL_EMAIL_BCON", 10}};
 
 struct KeyboardState {
     bool open = false;
@@ -53,6 +70,8 @@ struct ScreenState {
     TextStyle style;  // for the next text command
     TextCommand command = TextCommand::None;
     std::string commandText;
+    int32_t componentRoom = 0;  // the open command's label's substitutions
+    int32_t componentCount = 0;
     bool feedDetailsGiven = false;
     FeedPost pendingPost;
     ScreenFrame current;
@@ -97,6 +116,12 @@ void Begin(const NativeCall& c, TextCommand command) {
     state.command = command;
     state.commandText.clear();
     state.feedDetailsGiven = false;
+    state.componentCount = 0;
+    state.componentRoom = 0;
+    for (const TextLabel& label : kTextLabels)
+        if (c.Text(0) == label.name) state.componentRoom = label.components;
+    if (state.componentRoom == 0)
+        ReportError(c.call.role + " under the label \"" + c.Text(0) + "\", whose substitutions the sim does not know");
 }
 
 // True when the open command is the one this end belongs to; the command is closed.
@@ -114,9 +139,20 @@ void BeginHelpTextHandler(const NativeCall& c) { Begin(c, TextCommand::Help); }
 void BeginFeedPostHandler(const NativeCall& c) { Begin(c, TextCommand::Feed); }
 
 void AddTextComponentStringHandler(const NativeCall& c) {
-    if (state.command != TextCommand::None) state.commandText += c.Text(0);
-    // Blip names take their text the same way (sim/natives/blip_natives.cpp).
-    SetPendingTextComponent(c.Text(0));
+    const std::string& text = c.Text(0);
+    if (state.command == TextCommand::None) {
+        ReportError("AddTextComponentString of \"" + text + "\" with no text command open");
+        return;
+    }
+    if (text.size() > kComponentBytes)
+        ReportError("AddTextComponentString of \"" + text + "\" (" + std::to_string(text.size()) + " bytes) in " +
+                    CommandName(state.command) + ": a component holds 99 bytes, the game cuts the rest");
+    if (state.componentRoom > 0 && state.componentCount >= state.componentRoom)
+        ReportError("AddTextComponentString of \"" + text + "\" in " + CommandName(state.command) + ": component " +
+                    std::to_string(state.componentCount + 1) + " under a label that holds " +
+                    std::to_string(state.componentRoom) + ", the game drops it");
+    ++state.componentCount;
+    state.commandText += text;
 }
 
 void EndDisplayTextHandler(const NativeCall& c) {
@@ -386,6 +422,13 @@ void CancelKeyboard(const std::string& typedFirst) {
 }
 
 namespace screen {
+void BeginBlipName(const NativeCall& c) { Begin(c, TextCommand::BlipName); }
+bool EndBlipName(const NativeCall& c, std::string& name) {
+    if (!End(c, TextCommand::BlipName)) return false;
+    name = state.commandText;
+    return true;
+}
+
 void Reset() {
     state = ScreenState{};
     state.current.frame = FrameNumber();
@@ -400,6 +443,8 @@ void Reload() {
     state.keyboard = KeyboardState{};
     state.command = TextCommand::None;
     state.commandText.clear();
+    state.componentCount = 0;
+    state.componentRoom = 0;
     state.style = TextStyle{};
     state.feedDetailsGiven = false;
 }

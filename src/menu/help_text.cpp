@@ -5,6 +5,7 @@
 
 #include "data/key_names.h"
 #include "host/game_calls.h"
+#include "host/game_text.h"
 #include "host/keyboard_state.h"
 
 namespace {
@@ -16,8 +17,7 @@ constexpr size_t kKeyNameSize = 24;
 }  // namespace
 
 void ShowHelpText(const char* text) {
-    BeginHelpText("STRING");
-    AddTextComponentString(text);
+    BeginText(BeginHelpText, text);
     EndHelpText(0, false, true, -1);
 }
 

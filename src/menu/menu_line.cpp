@@ -4,6 +4,7 @@
 #include "menu/menu_line.h"
 
 #include "host/game_calls.h"
+#include "host/game_text.h"
 
 namespace {
 
@@ -66,14 +67,12 @@ void DrawMenuLine(const char* text, float marginY, float top, float left, float 
     const float textY = top / h + kRectangleDrop + marginY / h - kTextRise;
 
     SetTextStyle(style);
-    BeginDisplayText("STRING");
-    AddTextComponentString(text);
+    BeginText(BeginDisplayText, text);
     EndDisplayText(textX, textY);
 
     // The game forgets the style once a text command ends.
     SetTextStyle(style);
-    BeginLineCount("STRING");
-    AddTextComponentString(text);
+    BeginText(BeginLineCount, text);
     const int32_t lines = EndLineCount(textX, textY);
 
     const float lineHeight = GetTextScaleHeight(style.scale, kLineHeightFont);

@@ -4,6 +4,7 @@
 // Index: tables | the stay | swimwear
 #include "onboard/jacuzzi.h"
 
+#include "data/player_texts.h"
 #include "host/game_calls.h"
 #include "host/keyboard_state.h"
 #include "menu/help_text.h"
@@ -39,9 +40,6 @@ constexpr int32_t kStandingRollEnd = 3;  // rolls 1..2
 
 constexpr float kNearJacuzzi = 5.0f;  // below: the places are looked at
 constexpr float kAtPlace = 1.0f;      // below: the player stands at the place
-
-constexpr const char* kEnterHelp = "Press ~INPUT_CONTEXT~  to enter";
-constexpr const char* kExitHelp = "Press ~INPUT_CONTEXT~  to exit";
 
 // Blend-out of the stop: a fast blend, so the clip ends at once.
 constexpr float kStopBlendOut = -8.0f;
@@ -124,7 +122,7 @@ void StayInWater() {
     if (!IsContextKeyPressed()) return;
     // The way out: it goes ahead in the open when the screen cannot go black,
     // or another mod holding the screen would keep the player in the water.
-    FadeOutAndWait();
+    FadeOutOnTheWayOut();
     StopAnimTask(player, jacuzziDict, jacuzziClip, kStopBlendOut);
     jacuzziState = kJacuzziLeaving;
 }

@@ -1,6 +1,7 @@
 // ShowBuyPrompt and interactionBusy.
 #include "ownership/buy_prompt.h"
 
+#include "data/player_texts.h"
 #include "host/game_calls.h"
 #include "host/keyboard_state.h"
 #include "menu/help_text.h"
@@ -17,7 +18,6 @@ void ResetBuyPrompt() { interactionBusy = false; }
 namespace {
 
 constexpr float kPromptRadius = 2.0f;
-constexpr const char* kBuyPrompt = "Press ~INPUT_CONTEXT~  to buy a Brinecrest";
 
 }  // namespace
 

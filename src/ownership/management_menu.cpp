@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "data/player_texts.h"
 #include "host/game_calls.h"
 #include "menu/menu_loop.h"
 #include "menu/menu_rows.h"
@@ -34,7 +35,7 @@ void SetDownOnTheBridge() {
 }
 
 void StepOffTheBridge() {
-    FadeOutAndWait();
+    FadeOutOnTheWayOut();
     SetDownOnTheBridge();
 }
 
@@ -75,7 +76,7 @@ constexpr MenuDefinition kManagementMenu = {
 // owner is set down on its bridge, free, as "Exit" leaves them.
 void CallOffTheSale(const char* body) {
     SetDownOnTheBridge();
-    PostNotification(body, "~y~Yacht not sold");
+    PostNotification(body, kYachtNotSoldSubject);
 }
 
 }  // namespace
@@ -97,7 +98,7 @@ void SellYacht() {
     int32_t cash = 0;
     if (!ReadCash(cashStat, cash)) {
         // Writing the refund alone over cash we could not read would lose it.
-        CallOffTheSale("Sorry, your cash could not be read, so your yacht was not sold.");
+        CallOffTheSale(kCashNotReadText);
         return;
     }
     const int32_t refund = yachtRecord.amountPaid;
@@ -108,7 +109,7 @@ void SellYacht() {
         // out again at every start.
         yachtRecord.amountPaid = refund;
         yachtRecord.owned = 1;
-        CallOffTheSale("Sorry, your yacht could not be saved, so it was not sold.");
+        CallOffTheSale(kSaleNotSavedText);
         return;
     }
     // Paid the moment the file says sold: the removal below may wait on the
@@ -122,5 +123,5 @@ void SellYacht() {
     DoScreenFadeIn(kFadeMs);
     CreateShopMarkers();
     FreezeEntityPosition(PlayerPedId(), false);
-    PostNotification("You've sold your yacht", "~y~Yacht sold");
+    PostNotification(kYachtSoldText, kYachtSoldSubject);
 }

@@ -6,6 +6,7 @@
 // Index: state | fixed values | ending | start | per frame | UpdatePiloting
 #include "ownership/piloting.h"
 
+#include "data/player_texts.h"
 #include "host/game_calls.h"
 #include "host/keyboard_state.h"
 #include "menu/help_text.h"
@@ -46,7 +47,6 @@ constexpr float kPilotWaveScale = 0.005f;
 
 constexpr int32_t kDockBlipColour = 22;
 constexpr float kDockRadius = 50.0f;
-constexpr const char* kDockPrompt = "Press ~INPUT_CONTEXT~  to dock your yacht";
 
 // Leaving a vehicle: locked while at the helm.
 constexpr int32_t kControlGroup = 2;
@@ -155,7 +155,7 @@ void StartPiloting() {
     CalmWaterAt(YachtPosition(), kPilotWaveScale);
     for (int32_t a = 1; a <= kAnchorageCount; ++a) {
         const Vector3 dock = AnchoragePosition(a);
-        dockBlips[a - 1] = AddNamedBlip(dock.x, dock.y, dock.z, kDockBlipColour, true, "Yacht dock");
+        dockBlips[a - 1] = AddNamedBlip(dock.x, dock.y, dock.z, kDockBlipColour, true, kDockBlipName);
     }
 }
 

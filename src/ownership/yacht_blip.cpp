@@ -2,7 +2,9 @@
 #include "ownership/yacht_blip.h"
 
 #include "data/anchorages.h"
+#include "data/player_texts.h"
 #include "host/game_calls.h"
+#include "host/game_text.h"
 #include "persistence/yacht_record.h"
 #include "world/yacht_despawn.h"
 
@@ -39,8 +41,7 @@ Blip AddNamedBlip(float x, float y, float z, int32_t colour, bool shortRange, co
     SetBlipSprite(blip, kBlipSprite);
     SetBlipColour(blip, colour);
     if (shortRange) SetBlipAsShortRange(blip, true);
-    BeginBlipName("STRING");
-    AddTextComponentString(name);
+    BeginText(BeginBlipName, name);
     EndBlipName(blip);
     return blip;
 }
@@ -54,7 +55,7 @@ void RemoveBlipIfHeld(Blip& blip) {
 void CreateShopMarkers() {
     // Whatever is not exactly 1 is not owned, as the main loop reads it.
     if (yachtRecord.owned == 1) return;
-    shopBlip = AddNamedBlip(shopPoint.x, shopPoint.y, shopPoint.z, kShopBlipColour, true, "Buy a Brinecrest");
+    shopBlip = AddNamedBlip(shopPoint.x, shopPoint.y, shopPoint.z, kShopBlipColour, true, kShopBlipName);
     shopCheckpoint = CreateCheckpoint(kShopCheckpointType, shopPoint.x, shopPoint.y, shopPoint.z - kShopCheckpointDrop,
                                       0.0f, 0.0f, 0.0f, kShopCheckpointDiameter, 245, 245, 112, 180, 0);
     SetCheckpointCylinderHeight(shopCheckpoint, kShopCheckpointHeight, kShopCheckpointHeight, kShopCheckpointHeight);
@@ -68,6 +69,6 @@ void RemoveShopMarkers() {
 void UpdateYachtBlip() {
     if (yachtBlipShown) return;
     ApplyAnchorage(yachtRecord.anchorage);
-    yachtBlip = AddNamedBlip(anchorPosition.x, anchorPosition.y, anchorPosition.z, kYachtBlipColour, false, "Yacht");
+    yachtBlip = AddNamedBlip(anchorPosition.x, anchorPosition.y, anchorPosition.z, kYachtBlipColour, false, kYachtBlipName);
     yachtBlipShown = true;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "data/player_texts.h"
 #include "host/game_calls.h"
 #include "menu/menu_loop.h"
 #include "ownership/yacht_blip.h"
@@ -71,7 +72,7 @@ void BuyYacht() {
 }
 
 void Checkout() {
-    FadeOutAndWait();  // the way out: it goes ahead even when the screen stays
+    FadeOutOnTheWayOut();
     FreezeEntityPosition(PlayerPedId(), false);
     // A yacht whose build was given up is not there to board: back to the shop.
     if (yachtRecord.owned == 1 && yachtSpawned) {
@@ -84,14 +85,14 @@ void Checkout() {
 
     if (notEnoughMoney) {
         notEnoughMoney = false;
-        PostNotification("Sorry, not enought money to purchase this yacht.", "~y~Not enought money");
+        PostNotification(kNotEnoughMoneyText, kNotEnoughMoneySubject);
     }
     if (saveFailed) {
         saveFailed = false;
-        PostNotification("Sorry, your yacht could not be saved, so nothing was charged.", "~y~Yacht not saved");
+        PostNotification(kPurchaseNotSavedText, kYachtNotSavedSubject);
     }
     if (purchaseMade) {
         purchaseMade = false;
-        PostNotification("Thank you for your purchase. Enjoy your yacht!", "~y~Purchase notification");
+        PostNotification(kPurchaseMadeText, kPurchaseMadeSubject);
     }
 }

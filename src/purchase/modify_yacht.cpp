@@ -21,7 +21,7 @@ namespace {
 
 // A rebuild from the showroom to the mooring, as a relocation rebuilds.
 void ReturnToMooring() {
-    FadeOutAndWait();
+    FadeOutOnTheWayOut();
     // The showroom goes while the record still names its anchorage, so its
     // map sections are the ones removed (a showroom given up is gone already).
     if (yachtSpawned) {

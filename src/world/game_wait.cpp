@@ -2,6 +2,7 @@
 // told when one passes.
 #include "world/game_wait.h"
 
+#include "data/player_texts.h"
 #include "persistence/event_log.h"
 #include "world/map_data.h"
 #include "world/notification.h"
@@ -25,28 +26,18 @@ struct WaitRow {
     const char* subject;
 };
 constexpr WaitRow kWaits[] = {
-    {WaitFor::Model, 10000, false, "a model did not load",
-     "Sorry, the yacht could not be built: the game did not load one of its models. It will be tried again shortly.",
-     "~y~Yacht not built"},
+    {WaitFor::Model, 10000, false, "a model did not load", kModelNotLoadedText, kYachtNotBuiltSubject},
     {WaitFor::Hull, 15000, true, "the yacht's hull never appeared (the online map data is not loaded)",
-     "Sorry, the yacht could not be built: the game's online map data is not loaded. Another mod may have switched "
-     "it off; switch it on again, or restart the game.",
-     "~y~Yacht not built"},
-    {WaitFor::HullRemoval, 10000, true, "the old hull's map section was not removed",
-     "Sorry, the game did not take the old yacht's hull away. If a yacht stays where it should not, restart the game.",
-     "~y~Yacht not removed"},
-    {WaitFor::Fade, 5000, true, "the screen did not fade out",
-     "Sorry, the screen could not be faded out (another mod may hold it), so nothing was done. Try again in a moment.",
-     "~y~Screen not faded"},
-    {WaitFor::Camera, 5000, true, "the showroom camera did not start",
-     "Sorry, the showroom camera did not start, so the visit was ended. Try again in a moment.",
-     "~y~Showroom closed"},
-    {WaitFor::AnimDict, 10000, false, "an animation dictionary did not load",
-     "Sorry, the game did not load an animation, so it was left out. It will be tried again later.",
-     "~y~Animation not loaded"},
-    {WaitFor::NameMovie, 10000, true, "the name boards did not load",
-     "Sorry, the game did not load the yacht's name boards. They will be tried again shortly.",
-     "~y~Name boards not shown"},
+     kMapDataOffText, kYachtNotBuiltSubject},
+    {WaitFor::HullRemoval, 10000, true, "the old hull's map section was not removed", kHullNotRemovedText,
+     kYachtNotRemovedSubject},
+    {WaitFor::Fade, 5000, true, "the screen did not fade out", kScreenNotFadedText, kScreenNotFadedSubject},
+    {WaitFor::Camera, 5000, true, "the showroom camera did not start", kCameraNotStartedText,
+     kShowroomClosedSubject},
+    {WaitFor::AnimDict, 10000, false, "an animation dictionary did not load", kAnimationNotLoadedText,
+     kAnimationNotLoadedSubject},
+    {WaitFor::NameMovie, 10000, true, "the name boards did not load", kNameBoardsNotLoadedText,
+     kNameBoardsNotShownSubject},
 };
 static_assert(sizeof kWaits / sizeof kWaits[0] == static_cast<size_t>(WaitFor::Count), "a row for every wait");
 
@@ -63,7 +54,7 @@ int32_t MsSince(int32_t since) {
 
 }  // namespace
 
-bool WaitBoundPassed(WaitFor what, WaitClock& clock) {
+bool WaitBoundPassed(WaitFor what, WaitClock& clock, const char* toldInstead) {
     if (!clock.started) {
         clock.started = true;
         clock.startMs = GetGameTimer();
@@ -74,7 +65,7 @@ bool WaitBoundPassed(WaitFor what, WaitClock& clock) {
     LogEvent("Gave up a wait for the game after %d ms: %s", row.boundMs, row.logCause);
     if (what == WaitFor::Hull) MapDataMayBeOff("the yacht's hull never came");
     bool& told = waitTold[static_cast<int32_t>(what)];
-    if (!told) PostNotification(row.body, row.subject);
+    if (!told) PostNotification(toldInstead != nullptr ? toldInstead : row.body, row.subject);
     told = true;
     return true;
 }

@@ -29,8 +29,10 @@ struct WaitClock {
 };
 
 // Called after each answer that was not yet the one waited for: true once the
-// bound has passed since the clock started, and then the give-up is told.
-bool WaitBoundPassed(WaitFor what, WaitClock& clock);
+// bound has passed since the clock started, and then the give-up is told
+// (with toldInstead in place of the kind's own text, where the caller goes on
+// otherwise than the kind's text says).
+bool WaitBoundPassed(WaitFor what, WaitClock& clock, const char* toldInstead = nullptr);
 // Called once a wait of this kind has succeeded.
 void WaitDelivered(WaitFor what);
 // Called once a whole build (every model and dictionary of it) has succeeded.
@@ -39,10 +41,10 @@ void BuildDelivered();
 // Frame by frame until ready() answers true (true), or until the bound passes
 // (false). ready() is asked first, before any frame passes.
 template <typename Ready>
-bool WaitForGame(WaitFor what, Ready ready) {
+bool WaitForGame(WaitFor what, Ready ready, const char* toldInstead = nullptr) {
     WaitClock clock;
     while (!ready()) {
-        if (WaitBoundPassed(what, clock)) return false;
+        if (WaitBoundPassed(what, clock, toldInstead)) return false;
         KeepHeldControlsClaimed();
         scriptWait(0);
     }

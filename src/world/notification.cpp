@@ -1,10 +1,10 @@
 #include "world/notification.h"
 
 #include "host/game_calls.h"
+#include "host/game_text.h"
 
 void PostNotification(const char* body, const char* subject) {
-    BeginFeedPost("STRING");
-    AddTextComponentString(body);
+    BeginText(BeginFeedPost, body);
     EndFeedPostMessageText("CHAR_BOATSITE", "CHAR_BOATSITE", false, 0, "~h~DOCKTEASE", subject);
     EndFeedPostTicker(false, false);
 }

@@ -1,15 +1,25 @@
 // Fading the screen to black and waiting for it, one frame at a time.
 #include "world/screen_fade.h"
 
+#include "data/player_texts.h"
 #include "host/game_calls.h"
 
 RetryPause fadePause;
 
-bool FadeOutAndWait() {
+namespace {
+
+bool FadeOut(const char* toldInstead) {
     if (RetryPauseRunning(fadePause, kFadeRetryMs)) return false;
     DoScreenFadeOut(kFadeMs);
-    if (WaitForGame(WaitFor::Fade, [] { return IsScreenFadedOut(); })) return true;
+    if (WaitForGame(WaitFor::Fade, [] { return IsScreenFadedOut(); }, toldInstead)) return true;
     DoScreenFadeIn(kFadeMs);
     StartRetryPause(fadePause);
     return false;
 }
+
+}  // namespace
+
+bool FadeOutAndWait() { return FadeOut(nullptr); }
+
+// The give-up's own text says nothing was done; here the player is moved all the same.
+void FadeOutOnTheWayOut() { FadeOut(kScreenNotFadedWayOutText); }

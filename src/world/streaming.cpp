@@ -4,6 +4,7 @@
 #include "world/streaming.h"
 
 #include "data/anchorages.h"
+#include "data/player_texts.h"
 #include "host/game_calls.h"
 #include "ownership/name_boards.h"
 #include "ownership/yacht_blip.h"
@@ -143,7 +144,7 @@ void RelocateYacht() {
     if (!SaveYachtRecordAt(relocationTarget)) {
         if (piloting) MoorAtRecordAnchorage();  // the pilot build cannot stay
         DoScreenFadeIn(kFadeMs);
-        PostNotification("Sorry, your yacht could not be saved, so it was not moved.", "~y~Yacht not moved");
+        PostNotification(kMoveNotSavedText, kYachtNotMovedSubject);
         return;
     }
 

@@ -5,6 +5,7 @@
 // Each is told once, and works once the game delivers.
 #include <string>
 
+#include "data/player_texts.h"
 #include "host/game_calls.h"
 #include "onboard/jacuzzi.h"
 #include "onboard/onboard_controller.h"
@@ -119,6 +120,8 @@ TEST_F(OnBoardWaitsTest, AScreenThatNeverGoesBlackStillLetsThePlayerOutOfTheWate
     UntilScreenBack();
     EXPECT_EQ(sim::FindEntity(sim::PlayerPed())->attachment.parent, 0);
     EXPECT_FALSE(PlayerFrozen());
+    ExpectToldOnce("~y~Screen not faded");
+    EXPECT_EQ(sim::FeedPosts().front().body, kScreenNotFadedWayOutText) << "the player was moved all the same";
     sim::SetFadeOutsNeverComplete(false);
 }
 

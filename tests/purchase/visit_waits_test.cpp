@@ -2,6 +2,7 @@
 // that never loads ends the visit at the shop, a screen that never goes
 // black at "BUY YACHT" buys nothing; the player is told once and nothing is
 // charged, saved or left behind.
+#include "data/player_texts.h"
 #include "purchase/modify_yacht.h"
 #include "sim/entities.h"
 #include "tests/purchase/shop_scenario.h"
@@ -71,6 +72,32 @@ TEST_F(VisitWaitsTest, AScreenThatNeverGoesBlackAtBuyYachtBuysNothing) {
     ASSERT_EQ(sim::FeedPosts().size(), 1u);
     EXPECT_EQ(sim::FeedPosts()[0].subject, "~y~Screen not faded");
     ExpectBackAtTheShopUnchanged();
+}
+
+// Another mod takes the screen between the purchase and the way out: the
+// checkout goes ahead in the open, and the player reads that they were moved
+// with the screen on, then of the purchase - not that nothing was done.
+TEST_F(VisitWaitsTest, ACheckoutWhoseScreenIsTakenAfterThePurchaseTellsWhatHappened) {
+    sim::SetStat(CashStat(), 10000000);
+    MakeShopMarkers();
+    StartVisit(NewPurchaseVisit);
+    Highlight(&purchaseRow, kPurchaseRows, kBuyRow);
+    WaitForPicture();
+    sim::HoldKey(kEnter);
+    RunUntil([] { return yachtRecord.owned == 1; }, 300, "the purchase");
+    Release(kEnter);
+    sim::world::StartFade(false, 1);  // shown again, and held
+    sim::SetFadeOutsNeverComplete(true);
+    WaitForVisitToEnd();
+    sim::SetFadeOutsNeverComplete(false);
+
+    ASSERT_EQ(sim::FeedPosts().size(), 2u);
+    EXPECT_EQ(sim::FeedPosts()[0].subject, "~y~Screen not faded");
+    EXPECT_EQ(sim::FeedPosts()[0].body, kScreenNotFadedWayOutText);
+    EXPECT_EQ(sim::FeedPosts()[1].body, kPurchaseMadeText);
+    EXPECT_EQ(yachtRecord.owned, 1);
+    EXPECT_LT(PlayerDistanceTo(sim::WorldPosition(yachtEntities.markers.boardingPoint)), 1e-3f);
+    EXPECT_FALSE(PlayerFrozen());
 }
 
 // The owner's modify visit whose showroom never shows (the screen will not go
