@@ -96,8 +96,10 @@ void IniSet(IniDocument& doc, const char* section, const char* key, const char* 
 
 // ---- many keys in one pass -------------------------------------------------
 // What the calls above give key by key, from one pass over the text: the yacht
-// record reads and writes its 29 keys at once, and searching the document
-// from its top for each key cost more than everything else a save does.
+// record reads and writes its 29 keys at once and the settings their 16, as
+// searching the document from its top for each key costs a pass per key. The
+// calls above are these with one read or write, so both follow one set of
+// rules.
 
 // One key of IniReadAll: IniGetInt's answer goes to *number when number is
 // set, else IniGetString's to text (textSize characters, defaultText).

@@ -125,7 +125,10 @@ TEST_F(KeySettings, KeyNamesAndNumbers) {
         {"-1", 0x45},            {"-71", 0x45},             {"+71", 0x45},            {"7.1", 0x45},
         {"0x", 0x45},            {"0x4G", 0x45},            {"4294967367", 0x45},     {"F0", 0x45},
         {"F25", 0x45},           {"NumPad", 0x45},          {"NumPad10", 0x45},       {"NumPad-1", 0x45},
-        {"Num5", 0x45},          {"Enterx", 0x45},          {"G ; my key", 0x45},     {"Page Up", 0x45},
+        {"Num5", 0x65},          {"Enterx", 0x45},          {"G ; my key", 0x47},     {"Page Up", 0x21},
+        {"Num 5", 0x65},         {"num 0", 0x60},           {"Up arrow", 0x26},       {"Num +", 0x6B},
+        {"Num Lock", 0x90},      {"Num10", 0x45},           {"Num -1", 0x45},         {"Up arrows", 0x45},
+        {";G", 0x45},            {"G;", 0x47},              {"G H", 0x45},            {"7 1", 0x45},
         // Mouse buttons, Print Screen, the left and right Shift, Ctrl and Alt.
         {"0x01", 0x45},          {"0x02", 0x45},            {"0x04", 0x45},           {"05", 0x45},
         {"0x06", 0x45},          {"44", 0x45},              {"0xA0", 0x45},           {"165", 0x45},
@@ -156,6 +159,7 @@ TEST_F(KeySettings, ControlNumbers) {
         {"51", 51},  {"0", 0},     {"360", 360},   {"0x33", 51},   {"None", kNoCtl}, {"NONE", kNoCtl},
         {"", 74},    {"361", 74},  {"-1", 74},     {"-51", 74},    {"4294967347", 74}, {"99999999999999", 74},
         {"51abc", 74}, {"abc", 74}, {"5e1", 74},   {"E", 74},
+        {"51 ; mine", 51}, {"None ; for now", kNoCtl}, {"; 51", 74}, {"5 1", 74},
     };
     for (const Case& c : cases) {
         Load(std::string("[Keys]\nContextControl=") + c.value + "\n");
