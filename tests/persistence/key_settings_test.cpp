@@ -166,6 +166,9 @@ TEST_F(KeySettings, KeyNamesAndNumbers) {
         Load("[Keys]\nContextKey=" + value + "\n");
         EXPECT_EQ(contextKey, 0x45u) << value;
     }
+    // A comment may run past what is read: the name before it is whole.
+    Load("[Keys]\nContextKey=G ; " + tooLong + "\n");
+    EXPECT_EQ(contextKey, 0x47u) << "a long comment";
 }
 
 TEST_F(KeySettings, ControlNumbers) {
