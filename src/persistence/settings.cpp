@@ -73,7 +73,6 @@ enum class NumberRead { kWhole, kLeading, kNoDigit };
 NumberRead HowNumberIsRead(const char* text) {
     const char* p = text;
     while (*p != '\0' && static_cast<unsigned char>(*p) <= ' ') ++p;
-    const bool junkBefore = p != text;
     if (*p == '+' || *p == '-') ++p;
     int base = 10;
     if (p[0] == '0' && (p[1] == 'x' || p[1] == 'o' || p[1] == 'b')) {
@@ -90,7 +89,7 @@ NumberRead HowNumberIsRead(const char* text) {
         if (digit >= base) break;
     }
     if (p == digits) return NumberRead::kNoDigit;
-    return *p == '\0' && !junkBefore ? NumberRead::kWhole : NumberRead::kLeading;
+    return *p == '\0' ? NumberRead::kWhole : NumberRead::kLeading;
 }
 
 void ApplyPriceSetting(const SettingsValues& values) {
