@@ -140,11 +140,13 @@ uint32_t DigitValue(char c) {
     return 36;
 }
 
+}  // namespace
+
 // The profile functions' number reading: leading control characters and
 // blanks skipped, one optional sign, an optional lower-case base prefix, then
 // digits until the first that does not belong. Accumulated unsigned, so an
 // overlong number wraps modulo 2^32 as it does there.
-int32_t ParseProfileInt(const char* text) {
+int32_t IniParseInt(const char* text, IniNumberForm* form) {
     const char* p = text;
     while (*p != '\0' && static_cast<unsigned char>(*p) <= ' ') ++p;
     bool negative = false;
@@ -166,14 +168,22 @@ int32_t ParseProfileInt(const char* text) {
         if (base != 10) p += 2;
     }
     uint32_t total = 0;
+    const char* digits = p;
     for (; *p != '\0'; ++p) {
         const uint32_t digit = DigitValue(*p);
         if (digit >= base) break;
         total = total * base + digit;
     }
+    if (form) {
+        *form = p == digits ? IniNumberForm::kNoDigit
+                : *p == '\0' ? IniNumberForm::kWhole
+                              : IniNumberForm::kLeading;
+    }
     if (negative) total = 0u - total;
     return static_cast<int32_t>(total);
 }
+
+namespace {
 
 // GetPrivateProfileIntA reads the value through a 30-character buffer.
 constexpr size_t kIntReadBuffer = 30;
@@ -202,7 +212,7 @@ int32_t GiveInt(const IniDocument& doc, bool found, size_t begin, size_t size, i
     char text[kIntReadBuffer];
     GiveString(doc, found, begin, size, "", text, sizeof text);
     if (text[0] == '\0') return defaultValue;
-    return ParseProfileInt(text);
+    return IniParseInt(text, nullptr);
 }
 
 }  // namespace

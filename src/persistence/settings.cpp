@@ -64,34 +64,6 @@ const char* CutShort(const char* text, size_t readSize) { return std::strlen(tex
 
 // ---- price setting -------------------------------------------------------------
 
-// How the profile functions' number reading takes a value: all of it (a
-// sign, an optional "0x", "0o" or "0b", then only digits of that base), only
-// a number it starts with (the rest ignored: "100 ; full price", "150%"), or
-// no digit at all (read as 0).
-enum class NumberRead { kWhole, kLeading, kNoDigit };
-
-NumberRead HowNumberIsRead(const char* text) {
-    const char* p = text;
-    while (*p != '\0' && static_cast<unsigned char>(*p) <= ' ') ++p;
-    if (*p == '+' || *p == '-') ++p;
-    int base = 10;
-    if (p[0] == '0' && (p[1] == 'x' || p[1] == 'o' || p[1] == 'b')) {
-        base = p[1] == 'x' ? 16 : p[1] == 'o' ? 8 : 2;
-        p += 2;
-    }
-    const char* digits = p;
-    for (;; ++p) {
-        const char c = *p;
-        const int digit = (c >= '0' && c <= '9')   ? c - '0'
-                          : (c >= 'a' && c <= 'z') ? c - 'a' + 10
-                          : (c >= 'A' && c <= 'Z') ? c - 'A' + 10
-                                                   : 99;
-        if (digit >= base) break;
-    }
-    if (p == digits) return NumberRead::kNoDigit;
-    return *p == '\0' ? NumberRead::kWhole : NumberRead::kLeading;
-}
-
 void ApplyPriceSetting(const SettingsValues& values) {
     int32_t value = values.pricemult;
     if (value < kMinPriceMultiplier) value = kMinPriceMultiplier;
@@ -113,18 +85,20 @@ void ApplyPriceSetting(const SettingsValues& values) {
     const bool outside = value != values.pricemult;
     char range[40] = "";
     if (outside) std::snprintf(range, sizeof range, ", outside %d..%d", kMinPriceMultiplier, kMaxPriceMultiplier);
-    switch (HowNumberIsRead(text)) {
-        case NumberRead::kWhole:
+    IniNumberForm form = IniNumberForm::kWhole;
+    IniParseInt(text, &form);
+    switch (form) {
+        case IniNumberForm::kWhole:
             if (outside)
                 LogEvent("Settings: [General] %s=%s%s is outside %d..%d; prices at %d%%", kPriceSettingName, text, more,
                          kMinPriceMultiplier, kMaxPriceMultiplier, value);
             break;
-        case NumberRead::kLeading:
+        case IniNumberForm::kLeading:
             LogEvent("Settings: [General] %s=%s%s is read as %d, the number it starts with (the rest is ignored, as "
                      "Windows reads numbers in INI files)%s; prices at %d%%",
                      kPriceSettingName, text, more, values.pricemult, range, value);
             break;
-        case NumberRead::kNoDigit:
+        case IniNumberForm::kNoDigit:
             LogEvent("Settings: [General] %s=%s%s holds no number and is read as %d, as Windows reads numbers in INI "
                      "files; prices at %d%%",
                      kPriceSettingName, text, more, values.pricemult, value);
