@@ -23,9 +23,14 @@ constexpr KeyNameRow kKeyNames[] = {
     {"NumPadMultiply", 0x6A}, {"NumPadAdd", 0x6B},     {"NumPadSubtract", 0x6D},
     {"NumPadDecimal", 0x6E},  {"NumPadDivide", 0x6F},
     {"NumLock", 0x90},   {"ScrollLock", 0x91},
+    // As the readme and the keys' legends write them ("Up arrow", "Num +").
+    {"UpArrow", 0x26},   {"DownArrow", 0x28},   {"LeftArrow", 0x25},  {"RightArrow", 0x27},
+    {"Num*", 0x6A},      {"Num+", 0x6B},        {"Num-", 0x6D},       {"Num.", 0x6E},
+    {"Num/", 0x6F},
 };
 
-// Keys named by a word and a number: NumPad0..NumPad9, F1..F24.
+// Keys named by a word and a number: NumPad0..NumPad9 (also Num0..Num9, as
+// the readme writes them), F1..F24. The first row of a key names it.
 struct KeyFamilyRow {
     const char* prefix;
     uint32_t firstNumber;
@@ -35,6 +40,7 @@ struct KeyFamilyRow {
 
 constexpr KeyFamilyRow kKeyFamilies[] = {
     {"NumPad", 0, 9, 0x60},
+    {"Num", 0, 9, 0x60},
     {"F", 1, 24, 0x70},
 };
 
@@ -76,10 +82,21 @@ static_assert(sizeof kControlInputNames / sizeof kControlInputNames[0] == 87, "c
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool StartsWithName(const char* text, const char* prefix) {
-    for (; *prefix != '\0'; ++text, ++prefix)
-        if (Lower(*text) != Lower(*prefix)) return false;
-    return true;
+// Names are written with blanks inside or not ("Page Up", "Num 5").
+const char* SkipBlanks(const char* text) {
+    while (*text == ' ' || *text == '\t') ++text;
+    return text;
+}
+
+// The text starts with the name, without regard to case and to blanks in the
+// text; gives where the rest starts, or null.
+const char* AfterName(const char* text, const char* name) {
+    for (; *name != '\0'; ++name) {
+        text = SkipBlanks(text);
+        if (Lower(*text) != Lower(*name)) return nullptr;
+        ++text;
+    }
+    return SkipBlanks(text);
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -98,13 +115,14 @@ bool ParseSmallDecimal(const char* text, uint32_t* value) {
 }
 
 uint32_t CodeFromTable(const char* text) {
-    for (const KeyNameRow& row : kKeyNames)
-        if (SameName(text, row.name)) return row.code;
+    for (const KeyNameRow& row : kKeyNames) {
+        const char* rest = AfterName(text, row.name);
+        if (rest && *rest == '\0') return row.code;
+    }
     for (const KeyFamilyRow& family : kKeyFamilies) {
+        const char* rest = AfterName(text, family.prefix);
         uint32_t number = 0;
-        if (StartsWithName(text, family.prefix) &&
-            ParseSmallDecimal(text + std::strlen(family.prefix), &number) && number >= family.firstNumber &&
-            number <= family.lastNumber)
+        if (rest && ParseSmallDecimal(rest, &number) && number >= family.firstNumber && number <= family.lastNumber)
             return family.firstCode + (number - family.firstNumber);
     }
     return kNoKey;

@@ -9,10 +9,11 @@
 constexpr uint32_t kNoKey = 0;  // not a virtual-key code: no key
 
 // The key a value names, or kNoKey. Accepted, without regard to case: a name
-// of the table ("NumPad5", "Enter", "PageUp", "F12"...), a single letter or
-// digit for that key of the main keyboard, or a virtual-key number in decimal
-// ("69") or hex ("0x45") of 1..254. Mouse buttons and keys that the game's
-// keyboard messages never report as held name no key.
+// of the table ("NumPad5", "Enter", "PageUp", "F12"...), with blanks inside
+// or not ("Num 5", "Page Up", "Up arrow"), a single letter or digit for that
+// key of the main keyboard, or a virtual-key number in decimal ("69") or hex
+// ("0x45") of 1..254. Mouse buttons and keys that the game's keyboard
+// messages never report as held name no key.
 uint32_t KeyCodeFromName(const char* text);
 
 // The whole text is a decimal or "0x" hex number no greater than max.

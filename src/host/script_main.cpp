@@ -63,8 +63,7 @@ void ScriptStartUp() {
     if (reloaded) LogEvent("the game was reloaded: the script starts again (start %d)", scriptStarts);
     ResetWorldGlobals();
     SwitchOnMapDataAtStart(reloaded);
-    LoadPriceSetting();
-    LoadKeySettings();
+    LoadSettings();
     ResetMenuRows();
     LoadYachtRecord();
     CreateShopMarkers();

@@ -1,19 +1,15 @@
-// The private-profile (INI) reader and writer. Owns no state: every call works
-// on the document it is given. Reads reproduce what the Windows profile
-// functions return for the same file (as Wine's kernel32 implements them),
-// quirks included, so a save file moves between them unchanged.
-//
-// The text encodings are in ini_encoding.
+// The private-profile (INI) text's lines, files and the single-key calls.
+// Owns no state: every call works on the document it is given.
 //
 // Contents:
 //   line analysis   - what one line is (section header, entry)
-//   lookup          - finding a section and a key
-//   reads           - IniGetString, IniGetInt
-//   writes          - IniSet
+//   one key         - IniGetString, IniGetInt, IniSet: one read or write of
+//                     the lookup that reads and writes many keys (ini_many),
+//                     so one key and many follow the same rules by construction
 //   files           - IniParse, IniLoad, IniSerialize, IniSave
 //
-// Many keys in one pass are ini_many's; the pieces both use are declared in
-// ini_lines.h. Replacing the file on disk safely is file_replace's job.
+// The text encodings are in ini_encoding; replacing the file on disk safely is
+// file_replace's job.
 #include "persistence/ini_file.h"
 
 #include <cstdio>
@@ -23,11 +19,10 @@
 #include "persistence/ini_encoding.h"
 #include "persistence/ini_lines.h"
 
+using namespace ini_encoding;
 using namespace ini_lines;
 
 namespace ini_lines {
-
-using namespace ini_encoding;
 
 // ============================================================================
 // line analysis
@@ -133,266 +128,34 @@ std::string WantedName(const IniDocument& doc, const char* name) {
     return ToDocumentText(doc, name, size);
 }
 
-bool LineNameIs(const std::string& text, const LineParts& line, const std::string& wanted) {
-    const char* name = text.data() + line.nameBegin;
-    return NamesEqual(name, TextLength(name, line.nameEnd - line.nameBegin), wanted);
-}
-
-// ============================================================================
-// lookup
-// ============================================================================
-
-struct SectionSpan {
-    bool found = false;
-    LineParts header;  // not set for the unnamed leading section
-    size_t first = 0;  // where the section's lines start
-};
-
-// Only the first section of a name is ever searched: later sections of the
-// same name are invisible to the profile functions. The empty name is the
-// lines before any header.
-SectionSpan FindSection(const IniDocument& doc, const std::string& wanted) {
-    SectionSpan span;
-    if (wanted.empty()) {
-        span.found = true;
-        return span;
-    }
-    size_t at = 0;
-    LineParts line;
-    while (NextLine(doc.text, &at, &line)) {
-        if (line.kind == LineKind::kSection && LineNameIs(doc.text, line, wanted)) {
-            span.found = true;
-            span.header = line;
-            span.first = line.next;
-            return span;
-        }
-    }
-    return span;
-}
-
-// The first entry of that name in the section whose lines start at first.
-KeyLine FindKey(const IniDocument& doc, size_t first, const std::string& wanted) {
-    KeyLine key;
-    size_t at = first;
-    LineParts line;
-    while (NextLine(doc.text, &at, &line) && line.kind == LineKind::kEntry) {
-        if (LineNameIs(doc.text, line, wanted)) {
-            key.found = true;
-            key.line = line;
-            return key;
-        }
-        if (doc.text[line.nameBegin] != ';') {
-            key.hasLastEntry = true;
-            key.lastEntry = line;
-        }
-    }
-    return key;
-}
-
-// The value's place in the text, or false when the key is missing or has no '='.
-bool FindValue(const IniDocument& doc, const char* section, const char* key, size_t* begin,
-               size_t* size) {
-    const SectionSpan span = FindSection(doc, WantedName(doc, section));
-    if (!span.found) return false;
-    const KeyLine found = FindKey(doc, span.first, WantedName(doc, key));
-    if (!found.found || !found.line.hasValue) return false;
-    *begin = found.line.valueBegin;
-    *size = TextLength(doc.text.data() + *begin, found.line.valueEnd - *begin);
-    return true;
-}
-
-// ============================================================================
-// reads
-// ============================================================================
-
-// Copies text into out, dropping a pair of matching quotes around it. The
-// closing quote is removed as the last character of what was copied, so when
-// exactly the closing quote was cut off by outSize, one more character goes:
-// the profile functions behave the same way.
-void CopyEntry(const char* text, size_t size, char* out, size_t outSize) {
-    bool quoted = false;
-    if (size >= 2 && (text[0] == '\'' || text[0] == '"') && text[size - 1] == text[0]) {
-        quoted = true;
-        ++text;
-        --size;
-    }
-    const size_t copied = size < outSize - 1 ? size : outSize - 1;
-    std::memcpy(out, text, copied);
-    out[copied] = '\0';
-    if (quoted && outSize >= size && copied > 0) out[copied - 1] = '\0';
-}
-
-// Digit value of c in bases up to 36, or 36 for anything else.
-uint32_t DigitValue(char c) {
-    if (c >= '0' && c <= '9') return static_cast<uint32_t>(c - '0');
-    if (c >= 'A' && c <= 'Z') return static_cast<uint32_t>(c - 'A' + 10);
-    if (c >= 'a' && c <= 'z') return static_cast<uint32_t>(c - 'a' + 10);
-    return 36;
-}
-
-// The profile functions' number reading: leading control characters and
-// blanks skipped, one optional sign, an optional lower-case base prefix, then
-// digits until the first that does not belong. Accumulated unsigned, so an
-// overlong number wraps modulo 2^32 as it does there.
-int32_t ParseProfileInt(const char* text) {
-    const char* p = text;
-    while (*p != '\0' && static_cast<unsigned char>(*p) <= ' ') ++p;
-    bool negative = false;
-    if (*p == '+') {
-        ++p;
-    } else if (*p == '-') {
-        negative = true;
-        ++p;
-    }
-    uint32_t base = 10;
-    if (p[0] == '0' && p[1] != '\0') {
-        if (p[1] == 'b') {
-            base = 2;
-        } else if (p[1] == 'o') {
-            base = 8;
-        } else if (p[1] == 'x') {
-            base = 16;
-        }
-        if (base != 10) p += 2;
-    }
-    uint32_t total = 0;
-    for (; *p != '\0'; ++p) {
-        const uint32_t digit = DigitValue(*p);
-        if (digit >= base) break;
-        total = total * base + digit;
-    }
-    if (negative) total = 0u - total;
-    return static_cast<int32_t>(total);
-}
-
-// GetPrivateProfileIntA reads the value through a 30-character buffer.
-constexpr size_t kIntReadBuffer = 30;
-
-// ============================================================================
-// writes
-// ============================================================================
-
-// The line break new lines get: the text's first one, CRLF for a new file.
-std::string DocumentLineBreak(const IniDocument& doc) {
-    const size_t at = doc.text.find_first_of("\r\n");
-    if (at == std::string::npos) return "\r\n";
-    if (doc.text[at] == '\n') return "\n";
-    return doc.text.compare(at, 2, "\r\n") == 0 ? "\r\n" : "\r";
-}
-
-// Inserts a line after the given one, giving that line a break when it was
-// the last line and had none.
-void InsertLineAfter(IniDocument& doc, const LineParts& line, const std::string& text,
-                     const std::string& br) {
-    size_t at = line.next;
-    if (at == line.contentEnd) {
-        doc.text.insert(at, br);
-        at += br.size();
-    }
-    doc.text.insert(at, text);
-}
-
 }  // namespace ini_lines
 
-namespace ini_lines {
-
-// IniGetString once its value is found (begin, size) or not (found false).
-void GiveString(const IniDocument& doc, bool found, size_t begin, size_t size, const char* defaultValue,
-                char* out, size_t outSize) {
-    if (!out || outSize == 0) return;
-    if (found) {
-        if (doc.encoding == IniEncoding::kAnsi) {
-            CopyEntry(doc.text.data() + begin, size, out, outSize);
-        } else {
-            const std::string ansi = ToAnsi(doc, begin, begin + size);
-            CopyEntry(ansi.data(), ansi.size(), out, outSize);
-        }
-        return;
-    }
-    // The default loses its trailing spaces, though never its first character.
-    const char* text = defaultValue ? defaultValue : "";
-    size = std::strlen(text);
-    while (size > 1 && text[size - 1] == ' ') --size;
-    CopyEntry(text, size, out, outSize);
-}
-
-int32_t GiveInt(const IniDocument& doc, bool found, size_t begin, size_t size, int32_t defaultValue) {
-    char text[kIntReadBuffer];
-    GiveString(doc, found, begin, size, "", text, sizeof text);
-    if (text[0] == '\0') return defaultValue;
-    return ParseProfileInt(text);
-}
-
-}  // namespace ini_lines
+// ============================================================================
+// one key
+// ============================================================================
 
 void IniGetString(const IniDocument& doc, const char* section, const char* key,
                   const char* defaultValue, char* out, size_t outSize) {
-    if (!out || outSize == 0) return;
-    size_t begin = 0;
-    size_t size = 0;
-    const bool found = FindValue(doc, section, key, &begin, &size);
-    GiveString(doc, found, begin, size, defaultValue, out, outSize);
+    const IniRead read = {section, key, nullptr, 0, out, outSize, defaultValue};
+    IniReadAll(doc, &read, 1);
 }
 
 int32_t IniGetInt(const IniDocument& doc, const char* section, const char* key,
                   int32_t defaultValue) {
-    size_t begin = 0;
-    size_t size = 0;
-    const bool found = FindValue(doc, section, key, &begin, &size);
-    return GiveInt(doc, found, begin, size, defaultValue);
+    int32_t value = defaultValue;
+    const IniRead read = {section, key, &value, defaultValue, nullptr, 0, nullptr};
+    IniReadAll(doc, &read, 1);
+    return value;
 }
-
-bool IniNeedsQuotes(const char* value) {
-    const size_t size = std::strlen(value);
-    if (size == 0) return false;
-    const bool quoted = size >= 2 && (value[0] == '\'' || value[0] == '"') && value[size - 1] == value[0];
-    return IsBlank(value[0]) || IsBlank(value[size - 1]) || quoted;
-}
-
-namespace ini_lines {
-
-// A value as IniSet writes it: leading blanks never survive a read, a line
-// break would end the line; in the document's form.
-std::string NewValue(const IniDocument& doc, const char* value) {
-    const char* v = value ? value : "";
-    while (IsBlank(*v)) ++v;
-    size_t valueSize = 0;
-    while (v[valueSize] != '\0' && !IsLineBreak(v[valueSize])) ++valueSize;
-    return ToDocumentText(doc, v, valueSize);
-}
-
-}  // namespace ini_lines
 
 void IniSet(IniDocument& doc, const char* section, const char* key, const char* value) {
-    const std::string sectionName = WantedName(doc, section);
-    if (sectionName.empty()) return;
-    const std::string keyName = WantedName(doc, key);
-    const std::string newValue = NewValue(doc, value);
-    const std::string entry = keyName + "=" + newValue;
-    const std::string br = DocumentLineBreak(doc);
-
-    const SectionSpan span = FindSection(doc, sectionName);
-    if (!span.found) {
-        if (!doc.text.empty() && !IsLineBreak(doc.text.back())) doc.text += br;
-        doc.text += "[" + sectionName + "]" + br + entry + br;
-        return;
-    }
-
-    const KeyLine found = FindKey(doc, span.first, keyName);
-    if (found.found) {
-        if (found.line.hasValue) {
-            doc.text.replace(found.line.valueBegin, found.line.valueEnd - found.line.valueBegin,
-                             newValue);
-        } else {
-            doc.text.insert(found.line.nameEnd, "=" + newValue);
-        }
-        return;
-    }
-
-    // After the section's last key, so comments and blank lines that lead
-    // into the next section stay with it.
-    InsertLineAfter(doc, found.hasLastEntry ? found.lastEntry : span.header, entry + br, br);
+    const IniWrite write = {section, key, value};
+    IniWriteAll(doc, &write, 1);
 }
+
+// ============================================================================
+// files
+// ============================================================================
 
 void IniParse(const char* bytes, size_t size, IniDocument& doc) {
     doc.text.clear();

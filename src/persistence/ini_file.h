@@ -80,6 +80,14 @@ bool IniLoad(const char* path, IniDocument& doc);
 int32_t IniGetInt(const IniDocument& doc, const char* section, const char* key,
                   int32_t defaultValue);
 
+// How IniGetInt takes a value's text: all of it is the number (blanks and
+// control characters before it, a sign, a base prefix, digits), the number
+// it starts with and the rest ignored ("100 ; full price", "150%"), or no
+// digit at all (0).
+enum class IniNumberForm { kWhole, kLeading, kNoDigit };
+// IniGetInt's reading of a text; form, when set, tells how it was taken.
+int32_t IniParseInt(const char* text, IniNumberForm* form);
+
 // GetPrivateProfileStringA: the value, or defaultValue (its trailing spaces
 // dropped) when the key is missing, truncated to outSize - 1 characters and
 // always terminated. Nothing is written when outSize is 0.
@@ -96,8 +104,10 @@ void IniSet(IniDocument& doc, const char* section, const char* key, const char* 
 
 // ---- many keys in one pass -------------------------------------------------
 // What the calls above give key by key, from one pass over the text: the yacht
-// record reads and writes its 29 keys at once, and searching the document
-// from its top for each key cost more than everything else a save does.
+// record reads and writes its 29 keys at once and the settings their 16, as
+// searching the document from its top for each key costs a pass per key. The
+// calls above are these with one read or write, so both follow one set of
+// rules.
 
 // One key of IniReadAll: IniGetInt's answer goes to *number when number is
 // set, else IniGetString's to text (textSize characters, defaultText).

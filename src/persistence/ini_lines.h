@@ -1,7 +1,6 @@
-// The pieces of the INI text that the reader and writer (ini_file.cpp) and
-// the reads and writes of many keys in one pass (ini_many.cpp) share: what a
-// line is, how names compare, how a found value is given back and how a
-// written one is stored. Internal to persistence; see ini_file.h for the rules.
+// What a line of the INI text is and how names compare: the pieces that the
+// line analysis (ini_file.cpp) gives the one lookup of keys and its reads and
+// writes (ini_many.cpp). Internal to persistence; see ini_file.h for the rules.
 #pragma once
 
 #include <cstddef>
@@ -39,24 +38,5 @@ size_t TextLength(const char* text, size_t size);
 bool NamesEqual(const char* a, size_t aSize, const std::string& b);
 // A requested name without its surrounding blanks, in the document's form.
 std::string WantedName(const IniDocument& doc, const char* name);
-bool LineNameIs(const std::string& text, const LineParts& line, const std::string& wanted);
-
-// What FindKey tells about a key in a section.
-struct KeyLine {
-    bool found = false;
-    LineParts line;             // the key's line, when found
-    bool hasLastEntry = false;  // when not found: the section's last line that is an
-    LineParts lastEntry;        // entry and not a comment
-};
-
-// IniGetString and IniGetInt once the value is found at (begin, size), or not.
-void GiveString(const IniDocument& doc, bool found, size_t begin, size_t size, const char* defaultValue,
-                char* out, size_t outSize);
-int32_t GiveInt(const IniDocument& doc, bool found, size_t begin, size_t size, int32_t defaultValue);
-
-// The line break new lines get: the text's first one, CRLF for a new file.
-std::string DocumentLineBreak(const IniDocument& doc);
-// A value as IniSet writes it, in the document's form.
-std::string NewValue(const IniDocument& doc, const char* value);
 
 }  // namespace ini_lines

@@ -1,7 +1,9 @@
 // Start-up and the per-frame loop of the script, as the game sees them.
 #include "host/game_calls.h"
+#include "host/keyboard_state.h"
 #include "menu/menu_rows.h"
 #include "ownership/yacht_blip.h"
+#include "persistence/event_log.h"
 #include "persistence/settings.h"
 #include "persistence/yacht_record.h"
 #include "sim/blips.h"
@@ -36,6 +38,29 @@ TEST_F(ScriptMainTest, StartUpReadsTheSettingsAndTheSave) {
     EXPECT_EQ(yachtRecord.model, 2);
     EXPECT_STREQ(yachtRecord.yachtName, "Sea Breeze");
     EXPECT_EQ(yachtRecord.anchorage, 4);
+}
+
+// A settings file as a player edits it: comments after the values and the
+// key names the readme writes, read as the game's profile functions read it.
+TEST_F(ScriptMainTest, StartUpReadsSettingsWithCommentsAndTheReadmesKeyNames) {
+    WriteFile(kSettingsFilePath,
+              "[General]\r\npricemult = 100 ; full price\r\n[Keys]\r\nSelectKey1 = F5 ; away from the trainer\r\n"
+              "BackKey1 = Page Up\r\nUpKey1=Num 9\r\nDownKey2=Up arrow ; taken by up\r\nContextKey = G ; shop\r\n");
+    LoadScript();
+    RunFrames(1);
+    EXPECT_EQ(priceMultiplier, 100);
+    EXPECT_EQ(menuButtonBindings[kSelectButton].firstKey, 0x74u);
+    EXPECT_EQ(menuButtonBindings[kBackButton].firstKey, 0x21u);
+    EXPECT_EQ(menuButtonBindings[kUpButton].firstKey, 0x69u);
+    EXPECT_EQ(menuButtonBindings[kDownButton].secondKey, 0u) << "up keeps the Up arrow";
+    EXPECT_EQ(contextKey, 0x47u);
+    const std::string log = ReadFile(kLogFilePath);
+    EXPECT_NE(log.find("Settings: [General] pricemult=100 ; full price is read as 100, the number it starts with"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("Settings: [Keys] DownKey2 (Up) is left out: up already has that key"), std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("not understood"), std::string::npos) << log;
 }
 
 TEST_F(ScriptMainTest, TheNotOwnedBranchRemovesALeftoverYachtBlipOnce) {

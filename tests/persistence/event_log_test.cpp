@@ -89,7 +89,8 @@ const StartUpCase kStartUpCases[] = {
      "DownKey2=" "0123456789012345678901234567890123456789012345678901234567890123456789\r\n",
      "[misc]\r\nM1=0\r\n",
      {"Settings: Brinecrest/Brinecrest.ini read; prices at 150% of the base prices",
-      "Settings: [General] pricemult=150% not understood as a whole number; prices at 150%",
+      "Settings: [General] pricemult=150% is read as 150, the number it starts with (the rest is ignored, as "
+      "Windows reads numbers in INI files); prices at 150%",
       "Settings: [Keys] SelectKey1=NumPadd5 not understood (a key name or number); the default 0x65 is used",
       "Settings: [Keys] BackControl=forty not understood (a game control number or None); the default 45 is used",
       "Settings: [Keys] DownKey2=012345678901234567890123456789012345678901234567890123456789012... not "

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
+#include "persistence/event_log.h"
 #include "persistence/settings.h"
 #include "temp_folder.h"
 #include "unicode_text.h"
@@ -56,6 +58,9 @@ TEST_F(PriceSetting, ReadsPricemultRaisedTo10AndCapped) {
         {"[General]\npricemult=99999999999\n", 8997},
         {"[General]\npricemult=lots\n", 10},
         {"[General]\npricemult=150%\n", 150},
+        {"[General]\npricemult = 100 ; full price\n", 100},
+        {"[General]\npricemult=0x20;hex\n", 32},
+        {"[General]\npricemult=; none yet\n", 10},
         {"[General]\npricemult=\n", 10},
         {std::string("\xff\xfe\0garbage\n[General\n", 20), 10},
         // Saved again by Notepad as "Unicode", "Unicode big endian", "UTF-8".
@@ -68,6 +73,51 @@ TEST_F(PriceSetting, ReadsPricemultRaisedTo10AndCapped) {
         priceMultiplier = 55;
         LoadPriceSetting();
         EXPECT_EQ(priceMultiplier, c.expected) << testing::PrintToString(c.file);
+    }
+}
+
+// The value is read as GetPrivateProfileIntA reads it, and the log says how
+// it was taken when that is not plainly the number written.
+TEST_F(PriceSetting, TheLogSaysHowAValueWasRead) {
+    struct Case {
+        const char* value;
+        int32_t expected;
+        const char* line;  // the line after "read; prices at ...", or "" for none
+    };
+    const Case cases[] = {
+        {"100", 100, ""},
+        {"0x64", 100, ""},
+        {"100 ; full price", 100,
+         "pricemult=100 ; full price is read as 100, the number it starts with (the rest is ignored, as Windows "
+         "reads numbers in INI files); prices at 100%"},
+        {"5 ; cheap", 10,
+         "pricemult=5 ; cheap is read as 5, the number it starts with (the rest is ignored, as Windows reads "
+         "numbers in INI files), outside 10..8997; prices at 10%"},
+        {"9000", 8997, "pricemult=9000 is outside 10..8997; prices at 8997%"},
+        {"lots", 10, "pricemult=lots holds no number and is read as 0, as Windows reads numbers in INI files; "
+                     "prices at 10%"},
+        {"; 200", 10, "pricemult=; 200 holds no number and is read as 0, as Windows reads numbers in INI files; "
+                      "prices at 10%"},
+        {"", 10, "pricemult is missing; prices at 10%"},
+        {"1234567890123456789012345678901234", 8997,
+         "pricemult=1234567890123456789012345678901... is outside 10..8997; prices at 8997%"},
+    };
+    for (const Case& c : cases) {
+        WriteFile(kSettingsFilePath, std::string("[General]\r\npricemult=") + c.value + "\r\n");
+        std::remove(kLogFilePath);
+        LoadPriceSetting();
+        EXPECT_EQ(priceMultiplier, c.expected) << c.value;
+        const std::string log = ReadFile(kLogFilePath);
+        const std::string read = "Settings: Brinecrest/Brinecrest.ini read; prices at " +
+                                 std::to_string(c.expected) + "% of the base prices\r\n";
+        const size_t at = log.find(read);
+        ASSERT_NE(at, std::string::npos) << c.value << "\n" << log;
+        const std::string after = log.substr(at + read.size());
+        if (c.line[0] == '\0') {
+            EXPECT_EQ(after, "") << c.value;
+        } else {
+            EXPECT_EQ(after.substr(after.find("Settings: ")), std::string("Settings: [General] ") + c.line + "\r\n");
+        }
     }
 }
 

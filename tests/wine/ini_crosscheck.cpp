@@ -9,7 +9,9 @@
 //   (d) saves over Unicode files, leftover temporary files and files past
 //       the size bound: Windows reads what we wrote, nothing is lost;
 //   (e) the settings file's [Keys] section, the shipped file and hand-edited
-//       ones, read value by value as the key settings read it.
+//       ones, read value by value and all at once as the settings read it;
+//   (f) pricemult with a comment or other text after its number, read as
+//       GetPrivateProfileIntA reads it (the number it starts with).
 // Prints one line per failure and ends with "N passed, M failed"; the exit
 // code is non-zero when anything failed.
 #include <windows.h>
@@ -397,6 +399,24 @@ void CompareKeysSection(const std::string& what, const std::string& path) {
         names.insert(names.end(), {button.firstKey, button.secondKey, button.control});
     }
     for (const char* name : names) CompareString(what, path, doc, kKeysSection, name, "", kKeyValueSize);
+
+    // All at once, with pricemult, as the settings are read at start-up.
+    std::vector<std::vector<char>> texts(names.size() + 1, std::vector<char>(kKeyValueSize, '#'));
+    std::vector<IniRead> reads;
+    int32_t pricemult = 0;
+    reads.push_back({"General", "pricemult", &pricemult, 0, nullptr, 0, nullptr});
+    for (size_t i = 0; i < names.size(); ++i)
+        reads.push_back({kKeysSection, names[i], nullptr, 0, texts[i].data(), kKeyValueSize, ""});
+    IniReadAll(doc, reads.data(), reads.size());
+    Expect(pricemult == static_cast<int32_t>(GetPrivateProfileIntA("General", "pricemult", 0, path.c_str())),
+           what + ": pricemult read at once differs from GetPrivateProfileIntA");
+    for (size_t i = 0; i < names.size(); ++i) {
+        std::string theirs(kKeyValueSize, '#');
+        GetPrivateProfileStringA(kKeysSection, names[i], "", &theirs[0], kKeyValueSize, path.c_str());
+        Expect(std::strcmp(texts[i].data(), theirs.c_str()) == 0,
+               Where(what, kKeysSection, names[i]) + " read at once: ours \"" + Show(texts[i].data()) +
+                   "\", GetPrivateProfileStringA \"" + Show(theirs.c_str()) + "\"");
+    }
 }
 
 void KeysSectionReadsAlike() {
@@ -420,6 +440,9 @@ void KeysSectionReadsAlike() {
          ";UpKey1=W\n UpKey2 = Page Up \nDownKey1=G ; my key\nDownKey2=" + longValue + "\n"
          "DownControl=" + longValue.substr(1) + "\n[Keys]\nContextKey=F\n[keys]\nContextControl=51\n"},
         {"keys: duplicate names", "[Keys]\nSelectKey1=G\nselectkey1=H\n[KEYS]\nBackKey1=Q\nContextKey=\x01\n"},
+        {"keys: comments and the readme's names",
+         "[General]\r\npricemult = 150 ; a bit dear\r\n[Keys]\r\nSelectKey1 = Num 5 ; the numpad\r\n"
+         "UpKey2=Up arrow;\r\nBackControl = 45 ; B\r\n; ContextKey=G\r\nContextKey = \"G ; quoted\"\r\n"},
     };
     int index = 0;
     for (const OddFile& file : files) {
@@ -431,6 +454,32 @@ void KeysSectionReadsAlike() {
             WriteRaw(path, encoding.encode(Widen(file.bytes)));
             CompareKeysSection(file.what + std::string(" in ") + encoding.name, path);
         }
+    }
+}
+
+// ---- (f) pricemult as GetPrivateProfileIntA reads it ---------------------------
+
+void PricemultReadsAsWindowsReadsIt() {
+    const struct {
+        const char* value;
+        int32_t number;  // what GetPrivateProfileIntA gives, default 0
+    } values[] = {
+        {"100 ; full price", 100}, {"  100  ;  full price  ", 100}, {"150%", 150}, {"5 ; cheap", 5},
+        {"0x20;hex", 32},         {"; 200", 0},                    {"lots", 0},   {"", 0},
+        {"\"75\" ; quoted", 0},   {"\"75 ; quoted\"", 75},         {"-5 ; less", -5}, {"1 000", 1},
+    };
+    int index = 0;
+    for (const auto& v : values) {
+        const std::string path = PathOf(("pricemult" + std::to_string(index++) + ".ini").c_str());
+        WriteRaw(path, std::string("[General]\r\npricemult=") + v.value + "\r\n");
+        FlushProfileCache(path);
+        const IniDocument doc = Load(path);
+        const std::string what = std::string("pricemult=") + v.value;
+        CompareInt(what, path, doc, "General", "pricemult", 0);
+        CompareString(what, path, doc, "General", "pricemult", "", 32);
+        const int32_t theirs = static_cast<int32_t>(GetPrivateProfileIntA("General", "pricemult", 0, path.c_str()));
+        Expect(theirs == v.number, what + ": GetPrivateProfileIntA gives " + std::to_string(theirs) + ", not " +
+                                       std::to_string(v.number));
     }
 }
 
@@ -450,6 +499,7 @@ int main() {
     LeftoverTemporaryFilesNeverBlock();
     OversizedFilesKeepABackup();
     KeysSectionReadsAlike();
+    PricemultReadsAsWindowsReadsIt();
 
     for (auto it = created.rbegin(); it != created.rend(); ++it) DeleteFileA(it->c_str());
     RemoveDirectoryA((folder + "Brinecrest").c_str());
