@@ -4,6 +4,7 @@
 // Index: tables | the stay | swimwear
 #include "onboard/jacuzzi.h"
 
+#include "host/flight_recorder.h"
 #include "host/game_calls.h"
 #include "host/keyboard_state.h"
 #include "menu/help_text.h"
@@ -76,6 +77,7 @@ void ChooseDict(Posture posture) {
 void Enter(int32_t seat) {
     ShowContextPrompt(kEnterHelp);
     if (!IsContextKeyPressed()) return;
+    RecordStep("jacuzzi prompt answered: entering at place %d", seat);
     jacuzziState = kJacuzziLoading;
     FreezeEntityPosition(PlayerPedId(), true);
     if (!FadeOutAndWait()) {
@@ -106,6 +108,7 @@ void SitDown(int32_t seat) {
     AttachEntityToEntity(player, yachtEntities.markers.jacuzziSeats[seat], 1, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
                          kJacuzziSeatHeadings[seat], true, true, true, false, 2, true);
     jacuzziState = kJacuzziChoosingClip;
+    RecordStep("jacuzzi: seated at place %d", seat);
     DoScreenFadeIn(kFadeMs);
 }
 
@@ -122,6 +125,7 @@ void StayInWater() {
     if (IdleClipEnded(player, jacuzziDict, jacuzziClip)) jacuzziState = kJacuzziChoosingClip;
     ShowContextPrompt(kExitHelp);
     if (!IsContextKeyPressed()) return;
+    RecordStep("jacuzzi prompt answered: leaving");
     // The way out: it goes ahead in the open when the screen cannot go black,
     // or another mod holding the screen would keep the player in the water.
     FadeOutAndWait();
@@ -148,6 +152,7 @@ void Leave() {
     SetEntityCoordsNoOffset(player, centre.x, centre.y, centre.z, false, false, false);
     RemoveAnimDict(jacuzziDict);
     jacuzziState = kJacuzziOutside;
+    RecordStep("jacuzzi: left");
     DoScreenFadeIn(kFadeMs);
 }
 

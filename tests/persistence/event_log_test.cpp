@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "host/flight_recorder.h"
 #include "host/keyboard_state.h"
 #include "host/script_main.h"
 #include "persistence/event_log.h"
@@ -16,11 +17,14 @@
 #include "persistence/yacht_record.h"
 #include "tests/support/harness.h"
 #include "tests/support/read_only_folder.h"
+#include "world/game_wait.h"
+#include "world/screen_fade.h"
 #include "world/world_state.h"
 
 namespace {
 
-const std::string kStarted = std::string("Brinecrest ") + BRINECREST_VERSION + " started";
+const std::string kStarted = std::string("Brinecrest ") + BRINECREST_VERSION +
+                             " started; game version 80 as Script Hook V numbers it (Legacy edition)";
 const std::regex kStampedLine(R"((\d{4}-\d\d-\d\d \d\d:\d\d:\d\d)  ([^\r\n]*)\r\n)");
 constexpr size_t kStampSize = 21;  // "2026-05-14 21:03:07  "
 
@@ -80,6 +84,9 @@ struct StartUpCase {
     std::vector<std::string> expected;
 };
 
+// Bytes of no text at all (no byte-order mark, so they read as ANSI text).
+const char kBinaryJunk[] = "\x7f" "ELF\x02\x01\x01\xc3\x90\x1b[\x80\x81\r\x8f=\x01\xfd\xfc junk";
+
 const StartUpCase kStartUpCases[] = {
     {"NoFiles", nullptr, nullptr,
      {"Settings: Brinecrest/Brinecrest.ini not found; every setting at its default, prices at 10% of the base prices",
@@ -102,6 +109,37 @@ const StartUpCase kStartUpCases[] = {
       "Save: Brinecrest/Brinecrest.sav read; a yacht owned at anchorage 3 (Lago Zancudo 3)",
       "Save: [vehicledata] VD1=1 names no vehicle on offer; none is kept",
       "Save: [vehicledata] VD6=7 names no vehicle on offer; none is kept"}},
+    // A save that holds nothing the script can read is named as such: the
+    // shop is offered and the file stays as it is.
+    {"BinaryJunk", nullptr, kBinaryJunk,
+     {"Settings: Brinecrest/Brinecrest.ini not found; every setting at its default, prices at 10% of the base prices",
+      "Save: Brinecrest/Brinecrest.sav holds no yacht record the script understands (24 bytes): no yacht owned, the "
+      "shop is offered; the file is kept, and a purchase adds the record to what it holds"}},
+    {"AnotherFilesText", nullptr, "[General]\r\npricemult=100\r\n",
+     {"Settings: Brinecrest/Brinecrest.ini not found; every setting at its default, prices at 10% of the base prices",
+      "Save: Brinecrest/Brinecrest.sav holds no yacht record the script understands (26 bytes): no yacht owned, the "
+      "shop is offered; the file is kept, and a purchase adds the record to what it holds"}},
+    {"SectionNamesLost", nullptr, "M1=1\r\nM2=6000000\r\nYD1=1\r\n",
+     {"Settings: Brinecrest/Brinecrest.ini not found; every setting at its default, prices at 10% of the base prices",
+      "Save: Brinecrest/Brinecrest.sav holds no yacht record the script understands (25 bytes): no yacht owned, the "
+      "shop is offered; the file is kept, and a purchase adds the record to what it holds"}},
+    // Each value not taken, with the one used in its place.
+    {"ValuesOutOfRange", nullptr,
+     "[misc]\r\nM1=1\r\n[yachtdata]\r\nYD1=7\r\nYD2=1\r\nYD3=99\r\nYD4=-1\r\nYD5=999\r\nYD7=3\r\n",
+     {"Settings: Brinecrest/Brinecrest.ini not found; every setting at its default, prices at 10% of the base prices",
+      "Save: Brinecrest/Brinecrest.sav read; a yacht owned at anchorage 3 (Lago Zancudo 3)",
+      "Save: [yachtdata] YD1=7 is outside 0..2; 0 is used instead",
+      "Save: [yachtdata] YD3=99 is outside 0..7; 3 is used instead",
+      "Save: [yachtdata] YD4=-1 is outside 0..15; 0 is used instead",
+      "Save: [yachtdata] YD5=999 is outside 0..45; 1 is used instead"}},
+    {"ValuesNotNumbers", nullptr,
+     "[misc]\r\nM1=1\r\nM2=lots\r\n[yachtdata]\r\nYD2=gold\r\nYD3=5 ; warm\r\nYD4=2\r\nYD7=40\r\n",
+     {"Settings: Brinecrest/Brinecrest.ini not found; every setting at its default, prices at 10% of the base prices",
+      "Save: Brinecrest/Brinecrest.sav read; a yacht owned at anchorage 40 (not one of the 36)",
+      "Save: [misc] M2=lots is not a whole number; 0 is used instead",
+      "Save: [yachtdata] YD2=gold is not a whole number; 0 is used instead",
+      "Save: [yachtdata] YD3=5 ; warm is not a whole number; 5 is used instead",
+      "Save: [yachtdata] YD7=40 is outside 1..36; 12 is used instead"}},
     {"NoPriceAndNoContextKey", "[Keys]\r\nContextKey=none\r\nContextControl=None\r\n", nullptr,
      {"Settings: Brinecrest/Brinecrest.ini read; prices at 10% of the base prices",
       "Settings: [General] pricemult is missing; prices at 10%",
@@ -143,6 +181,45 @@ TEST_F(EventLog, ValuesNamedAsNotUnderstoodKeepTheirDefaults) {
     EXPECT_EQ(menuButtonBindings[kSelectButton].secondKey, static_cast<uint32_t>('G'));
 }
 
+// The yacht the values not taken give: the defaults' ORION, not parts the
+// catalogue does not have.
+TEST_F(EventLog, ValuesOutOfRangeBuildTheDefaultsInTheirPlace) {
+    WriteFile(kSaveFilePath, "[misc]\r\nM1=1\r\n[yachtdata]\r\nYD1=7\r\nYD2=1\r\nYD3=99\r\nYD4=-1\r\nYD5=999\r\n");
+    LoadScript();
+    RunFrames(1);
+    EXPECT_EQ(yachtRecord.model, 0);
+    EXPECT_EQ(yachtRecord.fittings, 1) << "the value in range beside them is taken";
+    EXPECT_EQ(yachtRecord.lighting, 3);
+    EXPECT_EQ(yachtRecord.color, 0);
+    EXPECT_EQ(yachtRecord.country, 1);
+}
+
+// The game's version as the host numbers it, asked at run time: a host
+// without the function still runs the script.
+TEST_F(EventLog, TheStartUpLineNamesTheGameVersionOrThatItIsUnknown) {
+    const struct {
+        int version;
+        std::string tail;
+    } cases[] = {
+        {0, "game version 0 as Script Hook V numbers it (Legacy edition)"},
+        {999, "game version 999 as Script Hook V numbers it (Legacy edition)"},
+        {1000, "game version 1000 as Script Hook V numbers it (Enhanced edition)"},
+        {sim::kNoGameVersionExport, "game version unknown (Script Hook V does not tell it)"},
+    };
+    for (const auto& c : cases) {
+        UnloadScript();
+        std::filesystem::remove(kLogFilePath);
+        sim::SetHostGameVersion(c.version);
+        LoadScript();
+        RunFrames(2);
+        const std::vector<std::string> lines = Log();
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.front(), std::string("Brinecrest ") + BRINECREST_VERSION + " started; " + c.tail);
+        EXPECT_EQ(scriptStarts, 1);
+    }
+    EXPECT_TRUE(sim::Errors().empty());
+}
+
 // ---- a save that could not be written ----------------------------------------------
 
 TEST_F(EventLog, ASaveThatCannotBeWrittenIsLoggedAndOneThatCanIsNot) {
@@ -155,10 +232,13 @@ TEST_F(EventLog, ASaveThatCannotBeWrittenIsLoggedAndOneThatCanIsNot) {
     std::filesystem::create_directories(kSaveFilePath);  // a folder where the file should go
     ASSERT_TRUE(RunOnScript([] { EXPECT_FALSE(SaveYachtRecord()); }));
     const std::vector<std::string> lines = Log();
-    ASSERT_EQ(lines.size(), atStart + 1);
-    EXPECT_EQ(lines.back(),
+    ASSERT_GT(lines.size(), atStart + 2);
+    EXPECT_EQ(lines[atStart],
               "Save: Brinecrest/Brinecrest.sav could not be written (a folder the game may not write to, or a full "
               "disk?); it keeps what it held");
+    // Then the steps that led there, the failed save last.
+    EXPECT_EQ(lines[atStart + 1].rfind("The script's last ", 0), 0u) << lines[atStart + 1];
+    EXPECT_NE(lines.back().find(": save not written"), std::string::npos) << lines.back();
 }
 
 // ---- the bound on its size -----------------------------------------------------------
