@@ -15,6 +15,7 @@
 #include "persistence/event_log.h"
 #include "persistence/settings.h"
 #include "persistence/yacht_record.h"
+#include "sim/world.h"
 #include "tests/support/harness.h"
 #include "tests/support/read_only_folder.h"
 #include "world/game_wait.h"
@@ -304,4 +305,121 @@ TEST_F(EventLog, AReadOnlyFolderLogsNothingAndTheStartUpStillReadsItsFiles) {
     EXPECT_EQ(yachtRecord.anchorage, 3);
     EXPECT_FALSE(FileExists(kLogFilePath));
     EXPECT_EQ(FileExists("Brinecrest/Brinecrest.sav.tmp"), false);
+}
+
+// ---- the flight recorder -------------------------------------------------------------
+
+namespace {
+
+// The recorder's block in a log: its header and step lines ("frame: step").
+struct StepBlock {
+    size_t at = std::string::npos;  // the header's line
+    std::vector<std::string> steps;
+};
+StepBlock StepBlockAfter(const std::vector<std::string>& lines, size_t from) {
+    StepBlock block;
+    for (size_t i = from; i < lines.size() && block.at == std::string::npos; ++i)
+        if (lines[i].rfind("The script's last ", 0) == 0) block.at = i;
+    if (block.at == std::string::npos) return block;
+    for (size_t i = block.at + 1; i < lines.size() && lines[i].rfind("  ", 0) == 0; ++i) block.steps.push_back(lines[i]);
+    return block;
+}
+
+// Frames enough for that much game time to pass.
+int FramesOf(int32_t ms) { return static_cast<int>(ms / static_cast<int32_t>(sim::kDefaultFrameMs)) + 2; }
+
+uint32_t FrameOf(const std::string& stepLine) { return static_cast<uint32_t>(std::stoul(stepLine.substr(2))); }
+
+size_t BlocksIn(const std::vector<std::string>& lines) {
+    size_t n = 0;
+    for (const std::string& line : lines) n += line.rfind("The script's last ", 0) == 0;
+    return n;
+}
+
+}  // namespace
+
+// A fade the game never gives: the give-up's line is followed by the steps
+// that led there, oldest first, each with the script's frame, the give-up
+// last; the steps are those the ring still holds, not more.
+TEST_F(EventLog, AGiveUpIsFollowedByTheStepsThatLedThere) {
+    ASSERT_TRUE(RunOnScript(ScriptStartUp));
+    ASSERT_TRUE(RunOnScript([] {
+        for (int32_t i = 0; i < 250; ++i) {
+            RecordStep("test step %d", i);
+            scriptWait(0);
+        }
+    }));
+    sim::SetFadeOutsNeverComplete(true);
+    const size_t before = Log().size();
+    ASSERT_TRUE(RunOnScript([] { EXPECT_FALSE(FadeOutAndWait()); }));
+    const std::vector<std::string> lines = Log();
+    ASSERT_GT(lines.size(), before);
+    EXPECT_EQ(lines[before], "Gave up a wait for the game after 5000 ms: the screen did not fade out");
+    const StepBlock block = StepBlockAfter(lines, before);
+    ASSERT_EQ(block.at, before + 1);
+    ASSERT_EQ(block.steps.size(), static_cast<size_t>(kRecorderSteps));
+    EXPECT_EQ(lines[block.at], "The script's last 200 steps, oldest first (frame: step):");
+    for (size_t i = 1; i < block.steps.size(); ++i)
+        EXPECT_LE(FrameOf(block.steps[i - 1]), FrameOf(block.steps[i])) << block.steps[i];
+    // The oldest the ring holds: of the 250 test steps, the last 200 minus
+    // the fade's own 3 steps after them.
+    EXPECT_EQ(block.steps.front().substr(block.steps.front().find(':')), ": test step 53");
+    EXPECT_EQ(block.steps[196].substr(block.steps[196].find(':')), ": test step 249");
+    EXPECT_NE(block.steps[197].find(": screen fade out asked (800 ms)"), std::string::npos) << block.steps[197];
+    EXPECT_NE(block.steps[198].find(": wait for the fade begun"), std::string::npos) << block.steps[198];
+    EXPECT_NE(block.steps.back().find(": wait for the fade given up after 5000 ms"), std::string::npos)
+        << block.steps.back();
+    // A frame passes between two test steps.
+    EXPECT_EQ(FrameOf(block.steps[1]), FrameOf(block.steps[0]) + 1);
+}
+
+// Give-ups one after another: their lines are all written, the steps at most
+// once per minute of game time and each step once; and however long it
+// goes on, the log and the old log stay within the bound.
+TEST_F(EventLog, StepsAreWrittenAtMostOncePerMinuteAndTheLogKeepsItsBound) {
+    ASSERT_TRUE(RunOnScript(ScriptStartUp));
+    sim::SetFadeOutsNeverComplete(true);
+    const size_t before = Log().size();
+    // Two give-ups, the second once the retry pause is over: one block.
+    ASSERT_TRUE(RunOnScript([] { EXPECT_FALSE(FadeOutAndWait()); }));
+    RunFrames(FramesOf(kFadeRetryMs));
+    ASSERT_TRUE(RunOnScript([] { EXPECT_FALSE(FadeOutAndWait()); }));
+    std::vector<std::string> lines = Log();
+    size_t giveUps = 0;
+    for (size_t i = before; i < lines.size(); ++i)
+        giveUps += lines[i] == "Gave up a wait for the game after 5000 ms: the screen did not fade out";
+    EXPECT_EQ(giveUps, 2u);
+    EXPECT_EQ(BlocksIn(lines), 1u);
+
+    // A minute of game time later the next give-up writes only the steps
+    // since the block before.
+    RunFrames(FramesOf(kRecentStepsIntervalMs));
+    ASSERT_TRUE(RunOnScript([] { EXPECT_FALSE(FadeOutAndWait()); }));
+    lines = Log();
+    ASSERT_EQ(BlocksIn(lines), 2u);
+    const StepBlock first = StepBlockAfter(lines, before);
+    const StepBlock second = StepBlockAfter(lines, first.at + 1);
+    ASSERT_FALSE(second.steps.empty());
+    EXPECT_GT(FrameOf(second.steps.front()), FrameOf(first.steps.back()));
+    EXPECT_LE(second.steps.size(), 8u) << "the second give-up's steps, and the third's";
+
+    // An hour of give-ups with a full ring each time.
+    for (int minute = 0; minute < 60; ++minute) {
+        RunFrames(FramesOf(kRecentStepsIntervalMs));
+        ASSERT_TRUE(RunOnScript([] {
+            for (int32_t i = 0; i < kRecorderSteps; ++i)
+                RecordStep("a long step of the test that fills the ring %d %d", i, i);
+            EXPECT_FALSE(FadeOutAndWait());
+        }));
+        ASSERT_LE(ReadFile(kLogFilePath).size(), kLogMaxSize);
+        if (FileExists(kOldLogFilePath)) {
+            ASSERT_LE(ReadFile(kOldLogFilePath).size(), kLogMaxSize);
+        }
+    }
+    EXPECT_TRUE(FileExists(kOldLogFilePath));
+    // The block is never split between the two files.
+    lines = Log();
+    const StepBlock last = StepBlockAfter(lines, 0);
+    ASSERT_NE(last.at, std::string::npos);
+    EXPECT_EQ(last.steps.size(), static_cast<size_t>(kRecorderSteps));
 }
