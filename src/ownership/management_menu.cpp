@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "host/flight_recorder.h"
 #include "host/game_calls.h"
 #include "menu/menu_loop.h"
 #include "menu/menu_rows.h"
@@ -122,5 +123,6 @@ void SellYacht() {
     DoScreenFadeIn(kFadeMs);
     CreateShopMarkers();
     FreezeEntityPosition(PlayerPedId(), false);
+    RecordStep("yacht sold");
     PostNotification("You've sold your yacht", "~y~Yacht sold");
 }

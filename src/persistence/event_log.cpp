@@ -39,10 +39,6 @@ std::FILE* OpenWithRoomFor(size_t lineSize) {
     return std::fopen(kLogFilePath, "ab");
 }
 
-}  // namespace
-
-namespace {
-
 // The stamp, at most 400 characters of text and CR LF.
 constexpr size_t kMaxLineSize = 32 + 400 + 2;
 
@@ -66,13 +62,14 @@ size_t FormatLine(char* out, const char* stamp, const char* format, ...) {
     return used;
 }
 
-// Steps already in the log, and when they were last written there.
 // A step's line: the stamp, its frame and at most 159 characters of text.
 constexpr size_t kStepTextSize = 160;
 constexpr size_t kMaxStepLineSize = 32 + 2 + 10 + 2 + kStepTextSize + 2;
 static_assert(kMaxLineSize + kRecorderSteps * kMaxStepLineSize < kLogMaxSize,
               "the recorder's block fits in the log's bound");
 
+// Steps already in the log, and when they were last written there. Kept
+// over a reload, as the steps are.
 uint32_t stepsWritten = 0;
 bool stepsEverWritten = false;
 int32_t stepsWrittenAtMs = 0;
@@ -122,7 +119,8 @@ void LogRecentSteps() {
     char stamp[32];
     FormatTimeStamp(stamp);
     // Every line at once, so the log is opened once and the block is not
-    // split between the log and the old log.
+    // split between the log and the old log. Static: it is too large for the
+    // script fiber's stack.
     static char block[(kRecorderSteps + 1) * kMaxLineSize];
     size_t used = FormatLine(block, stamp, "The script's last %u steps, oldest first (frame: step):", total - first);
     char step[kStepTextSize];

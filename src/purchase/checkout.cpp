@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "host/flight_recorder.h"
 #include "host/game_calls.h"
 #include "menu/menu_loop.h"
 #include "ownership/yacht_blip.h"
@@ -81,6 +82,7 @@ void Checkout() {
         if (yachtSpawned) RemoveBuiltYacht();
     }
     TearDownPreview();
+    RecordStep("shop visit ended: paid %d, short of money %d", purchaseMade, notEnoughMoney);
 
     if (notEnoughMoney) {
         notEnoughMoney = false;
