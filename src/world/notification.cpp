@@ -1,8 +1,10 @@
 #include "world/notification.h"
 
+#include "host/flight_recorder.h"
 #include "host/game_calls.h"
 
 void PostNotification(const char* body, const char* subject) {
+    RecordNamedStep("notification posted: %s", subject);
     BeginFeedPost("STRING");
     AddTextComponentString(body);
     EndFeedPostMessageText("CHAR_BOATSITE", "CHAR_BOATSITE", false, 0, "~h~DOCKTEASE", subject);

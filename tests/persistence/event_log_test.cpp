@@ -400,7 +400,11 @@ TEST_F(EventLog, StepsAreWrittenAtMostOncePerMinuteAndTheLogKeepsItsBound) {
     const StepBlock first = StepBlockAfter(lines, before);
     const StepBlock second = StepBlockAfter(lines, first.at + 1);
     ASSERT_FALSE(second.steps.empty());
-    EXPECT_GT(FrameOf(second.steps.front()), FrameOf(first.steps.back()));
+    // It begins where the first ended: the first give-up's notification,
+    // posted after its block.
+    EXPECT_GE(FrameOf(second.steps.front()), FrameOf(first.steps.back()));
+    EXPECT_NE(second.steps.front().find(": notification posted: ~y~Screen not faded"), std::string::npos)
+        << second.steps.front();
     EXPECT_LE(second.steps.size(), 8u) << "the second give-up's steps, and the third's";
 
     // An hour of give-ups with a full ring each time.
