@@ -427,3 +427,20 @@ TEST_F(EventLog, StepsAreWrittenAtMostOncePerMinuteAndTheLogKeepsItsBound) {
     ASSERT_NE(last.at, std::string::npos);
     EXPECT_EQ(last.steps.size(), static_cast<size_t>(kRecorderSteps));
 }
+
+// A reload starts the script afresh but keeps the steps that led to it: a
+// maintainer reading a give-up after a reload sees both starts.
+TEST_F(EventLog, AReloadKeepsTheStepsBeforeIt) {
+    LoadScript();
+    RunFrames(5);
+    const uint32_t framesBefore = scriptFrame;
+    sim::ReloadGame(sim::kPlayerStart);
+    RunFrames(5);
+    EXPECT_GT(scriptFrame, framesBefore) << "the frame count goes on";
+    std::vector<int32_t> starts;
+    for (uint32_t n = 0; n < RecordedStepTotal(); ++n) {
+        const RecorderStep& step = RecordedStep(n);
+        if (std::string(step.what) == "script started (start %d)") starts.push_back(step.a);
+    }
+    EXPECT_EQ(starts, (std::vector<int32_t>{1, 2}));
+}
