@@ -20,9 +20,10 @@ namespace {
 constexpr const char* kDefaultYachtName = "Yacht Name";
 
 // The save file's keys in file order. The one text field, the name, has no
-// integer field. A value outside lowest..highest would build a yacht of parts
-// the catalogue does not have: the default stands in for it (the anchorage
-// keeps its value, which applies nothing, as the record's rules want).
+// integer field. A value outside lowest..highest is none the script knows
+// (a yacht of parts the catalogue does not have, an ownership neither yes nor
+// no): the default stands in for it. The anchorage keeps its value, which
+// applies nothing, so the yacht stands where the anchorage state has it.
 struct SaveKey {
     const char* section;
     const char* key;
@@ -37,7 +38,7 @@ constexpr int32_t kAll = INT32_MAX;
 
 constexpr SaveKey kSaveKeys[] = {
     // section, key, field, default, lowest, highest
-    {"misc", "M1", &YachtRecord::owned, 0, kAny, kAll},
+    {"misc", "M1", &YachtRecord::owned, 0, 0, 1},
     {"misc", "M2", &YachtRecord::amountPaid, 0, kAny, kAll},
     {"yachtdata", "YD1", &YachtRecord::model, 0, 0, 2},
     {"yachtdata", "YD2", &YachtRecord::fittings, 0, 0, 1},
