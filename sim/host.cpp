@@ -23,6 +23,7 @@ struct HostState {
     int frame = 0;
     int waits = 0;
     int reloads = 0;
+    int gameVersion = kSimGameVersion;
 };
 HostState hostState;
 
@@ -77,7 +78,11 @@ bool AsyncKeyState(int virtualKey) {
     return AsyncKeyDown(virtualKey);
 }
 
+int GameVersion() { return hostState.gameVersion; }
+
 }  // namespace host
+
+void SetHostGameVersion(int version) { hostState.gameVersion = version; }
 
 void Reset() {
     if (fiber::Started()) fiber::Stop();

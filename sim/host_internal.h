@@ -21,6 +21,7 @@ uint64_t* NativeCall();
 void ResetNatives();
 uint64_t TickCount();
 bool AsyncKeyState(int virtualKey);  // counts the read
+int GameVersion();  // what getGameVersion answers; kNoGameVersionExport: not exported
 }  // namespace host
 
 // Every domain model's reset and per-frame advance (sim/domains.cpp).

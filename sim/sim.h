@@ -68,6 +68,14 @@ int AsyncKeyReads();
 // whether the script's own code runs now (for counting its allocations).
 uint64_t ScriptOwnNanoseconds();
 bool ScriptOwnCodeRunning();
+// What the host's getGameVersion answers, in Script Hook V's numbering (Legacy
+// builds from 0, the Enhanced edition's from 1000); the sim plays no build in
+// particular and answers a Legacy number unless told. With
+// kNoGameVersionExport the host is an older or another one that does not
+// export the function (native build; the stand-in DLL then answers -1).
+constexpr int kSimGameVersion = 80;
+constexpr int kNoGameVersionExport = -1;
+void SetHostGameVersion(int version);
 
 // ---- keyboard and controls ---------------------------------------------------
 // Delivers a keyboard message to the registered callback and updates the key's

@@ -4,6 +4,9 @@
 // it again, so benchmarks read the script's share without the sim's.
 #include <chrono>
 #include <cstdint>
+#include <cstring>
+
+#include <strings.h>
 
 #include "sim/fiber.h"
 #include "sim/host_internal.h"
@@ -56,7 +59,8 @@ void scriptRegister(void* module, void (*entry)()) { sim::host::ScriptRegister(m
 void scriptUnregister(void* module) { sim::host::ScriptUnregister(module); }
 void keyboardHandlerRegister(SimKeyboardHandler handler) { sim::host::KeyboardHandlerRegister(handler); }
 void keyboardHandlerUnregister(SimKeyboardHandler handler) { sim::host::KeyboardHandlerUnregister(handler); }
-void scriptWait(uint32_t milliseconds) {
+// The product's scriptWait counts its frames, then calls this.
+void HostScriptWait(uint32_t milliseconds) {
     LeaveScript();
     sim::host::ScriptWait(milliseconds);
     EnterScript();
@@ -84,4 +88,28 @@ int16_t GetAsyncKeyState(int virtualKey) {
     const bool down = sim::host::AsyncKeyState(virtualKey);
     EnterScript();
     return down ? static_cast<int16_t>(0x8000u) : static_cast<int16_t>(0);
+}
+
+// The script looks the host's getGameVersion up at run time, as it must on
+// Windows: GetModuleHandleA knows only the host's module (names compare
+// without regard to case there), and GetProcAddress only the exact
+// decorated name, so a misspelt one is not found.
+namespace {
+char hostModule;
+constexpr const char* kGameVersionExport = "?getGameVersion@@YA?AW4eGameVersion@@XZ";
+int GameVersionExport() { return sim::host::GameVersion(); }
+}  // namespace
+
+void* GetModuleHandleA(const char* moduleName) {
+    return moduleName != nullptr && strcasecmp(moduleName, "ScriptHookV.dll") == 0 ? &hostModule : nullptr;
+}
+
+void* GetProcAddress(void* module, const char* exportName) {
+    if (module != &hostModule) {
+        sim::ReportError("GetProcAddress on a module that GetModuleHandleA did not give");
+        return nullptr;
+    }
+    if (std::strcmp(exportName, kGameVersionExport) != 0 || sim::host::GameVersion() == sim::kNoGameVersionExport)
+        return nullptr;
+    return reinterpret_cast<void*>(&GameVersionExport);
 }

@@ -13,4 +13,5 @@ void SimScriptWait(unsigned long milliseconds) { sim::host::ScriptWait(static_ca
 void SimNativeInit(uint64_t hash) { sim::host::NativeInit(hash); }
 void SimNativePush64(uint64_t value) { sim::host::NativePush64(value); }
 uint64_t* SimNativeCall() { return sim::host::NativeCall(); }
+int SimGetGameVersion() { return sim::host::GameVersion(); }
 }

@@ -15,7 +15,7 @@ void scriptRegister(HostModule module, ScriptEntryFunction entry);
 void scriptUnregister(HostModule module);
 void keyboardHandlerRegister(KeyboardHandler handler);
 void keyboardHandlerUnregister(KeyboardHandler handler);
-void scriptWait(uint32_t milliseconds);
+void scriptWait(uint32_t milliseconds);  // counts scriptFrame (flight_recorder.h), then waits
 void nativeInit(uint64_t hash);
 void nativePush64(uint64_t value);
 uint64_t* nativeCall();

@@ -9,6 +9,8 @@
 // functions with no dllimport and no __stdcall.
 #include "host/host_library.h"
 
+#include "host/flight_recorder.h"
+
 void HostScriptRegister(HostModule module, ScriptEntryFunction entry)
     __asm__("\"?scriptRegister@@YAXPEAUHINSTANCE__@@P6AXXZ@Z\"");
 void HostScriptUnregister(HostModule module) __asm__("\"?scriptUnregister@@YAXPEAUHINSTANCE__@@@Z\"");
@@ -27,7 +29,10 @@ void scriptRegister(HostModule module, ScriptEntryFunction entry) { HostScriptRe
 void scriptUnregister(HostModule module) { HostScriptUnregister(module); }
 void keyboardHandlerRegister(KeyboardHandler handler) { HostKeyboardHandlerRegister(handler); }
 void keyboardHandlerUnregister(KeyboardHandler handler) { HostKeyboardHandlerUnregister(handler); }
-void scriptWait(uint32_t milliseconds) { HostScriptWait(milliseconds); }
+void scriptWait(uint32_t milliseconds) {
+    ++scriptFrame;
+    HostScriptWait(milliseconds);
+}
 void nativeInit(uint64_t hash) { HostNativeInit(hash); }
 void nativePush64(uint64_t value) { HostNativePush64(value); }
 uint64_t* nativeCall() { return HostNativeCall(); }

@@ -13,6 +13,7 @@
 #include "host/script_main.h"
 
 #include "data/anchorages.h"
+#include "host/flight_recorder.h"
 #include "host/game_calls.h"
 #include "host/keyboard_state.h"
 #include "menu/menu_loop.h"
@@ -61,11 +62,12 @@ void ScriptStartUp() {
     LogStartUp();
     const bool reloaded = scriptStarts > 1;
     if (reloaded) LogEvent("the game was reloaded: the script starts again (start %d)", scriptStarts);
+    RecordStep("script started (start %d)", scriptStarts);
     ResetWorldGlobals();
     SwitchOnMapDataAtStart(reloaded);
     LoadSettings();
     ResetMenuRows();
-    LoadYachtRecord();
+    LoadYachtRecordAtStart();
     CreateShopMarkers();
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 
+#include "host/flight_recorder.h"
 #include "host/game_calls.h"
 #include "host/platform.h"
 #include "menu/menu_input.h"
@@ -114,6 +115,7 @@ void PlayNavigationSound() { PlaySoundFrontend(-1, "NAV_UP_DOWN", "HUD_FRONTEND_
 void RunMenu(const MenuDefinition& menu) {
     int32_t& row = *menu.highlightedRow;
     uint64_t delay = kNavigationDelayMs;
+    RecordNamedStep("menu opened: %s", menu.title);
     ClaimMenuControls();  // this frame is the menu's from here on
     // The press that opened this menu (a select in the menu before) may still
     // be held: it belongs to that menu, not to the row highlighted here. Until
@@ -138,6 +140,7 @@ void RunMenu(const MenuDefinition& menu) {
         GetMenuButtons(&select, &back, &up, &down);
         if (select && selectReleased) {
             PlayNavigationSound();
+            RecordNamedStep("menu %s: row %d selected", menu.title, row);
             menu.select(row);
             // The action may have spent frames of its own (a rebuild): the
             // frame it ended in is the menu's again.
@@ -145,6 +148,7 @@ void RunMenu(const MenuDefinition& menu) {
             delay = kSelectDelayMs;
         } else if (back || (menu.honoursCloseMenus && closeMenus)) {
             PlayNavigationSound();
+            RecordNamedStep("menu closed: %s", menu.title);
             return;
         } else if (up) {
             PlayNavigationSound();

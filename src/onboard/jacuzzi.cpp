@@ -5,6 +5,7 @@
 #include "onboard/jacuzzi.h"
 
 #include "data/player_texts.h"
+#include "host/flight_recorder.h"
 #include "host/game_calls.h"
 #include "host/keyboard_state.h"
 #include "menu/help_text.h"
@@ -74,6 +75,7 @@ void ChooseDict(Posture posture) {
 void Enter(int32_t seat) {
     ShowContextPrompt(kEnterHelp);
     if (!IsContextKeyPressed()) return;
+    RecordStep("jacuzzi prompt answered: entering at place %d", seat);
     jacuzziState = kJacuzziLoading;
     FreezeEntityPosition(PlayerPedId(), true);
     if (!FadeOutAndWait()) {
@@ -104,6 +106,7 @@ void SitDown(int32_t seat) {
     AttachEntityToEntity(player, yachtEntities.markers.jacuzziSeats[seat], 1, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
                          kJacuzziSeatHeadings[seat], true, true, true, false, 2, true);
     jacuzziState = kJacuzziChoosingClip;
+    RecordStep("jacuzzi: seated at place %d", seat);
     DoScreenFadeIn(kFadeMs);
 }
 
@@ -120,6 +123,7 @@ void StayInWater() {
     if (IdleClipEnded(player, jacuzziDict, jacuzziClip)) jacuzziState = kJacuzziChoosingClip;
     ShowContextPrompt(kExitHelp);
     if (!IsContextKeyPressed()) return;
+    RecordStep("jacuzzi prompt answered: leaving");
     // The way out: it goes ahead in the open when the screen cannot go black,
     // or another mod holding the screen would keep the player in the water.
     FadeOutOnTheWayOut();
@@ -146,6 +150,7 @@ void Leave() {
     SetEntityCoordsNoOffset(player, centre.x, centre.y, centre.z, false, false, false);
     RemoveAnimDict(jacuzziDict);
     jacuzziState = kJacuzziOutside;
+    RecordStep("jacuzzi: left");
     DoScreenFadeIn(kFadeMs);
 }
 

@@ -3,6 +3,7 @@
 #include "onboard/onboard_controller.h"
 
 #include "data/anchorages.h"
+#include "host/flight_recorder.h"
 #include "host/game_calls.h"
 #include "onboard/jacuzzi.h"
 #include "ownership/management_menu.h"
@@ -64,6 +65,7 @@ void AnimateGuests() {
 void TakePassages(const Vector3& player) {
     for (const Passage& passage : kPassages) {
         if (!(Distance3D(*passage.trigger, player) < kPassageRadius)) continue;
+        RecordStep("passage %d taken", static_cast<int32_t>(&passage - kPassages));
         if (!FadeOutAndWait()) return;  // the player stays where they stand
         PlacePlayer(*passage.landing);
         DoScreenFadeIn(kFadeMs);

@@ -2,6 +2,7 @@
 #include "ownership/buy_prompt.h"
 
 #include "data/player_texts.h"
+#include "host/flight_recorder.h"
 #include "host/game_calls.h"
 #include "host/keyboard_state.h"
 #include "menu/help_text.h"
@@ -32,6 +33,7 @@ void ShowBuyPrompt() {
     // radius, so a key still held does not open the shop again at once.
     if (!IsContextKeyPressed() || interactionBusy) return;
     interactionBusy = true;
+    RecordStep("buy prompt answered: the shop opens");
     PlaySoundFrontend(-1, "NAV_UP_DOWN", "HUD_FRONTEND_DEFAULT_SOUNDSET", false);
     if (PreparePreview()) PurchaseMenu();
     Checkout();

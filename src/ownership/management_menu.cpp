@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "data/player_texts.h"
+#include "host/flight_recorder.h"
 #include "host/game_calls.h"
 #include "menu/menu_loop.h"
 #include "menu/menu_rows.h"
@@ -123,5 +124,6 @@ void SellYacht() {
     DoScreenFadeIn(kFadeMs);
     CreateShopMarkers();
     FreezeEntityPosition(PlayerPedId(), false);
+    RecordStep("yacht sold");
     PostNotification(kYachtSoldText, kYachtSoldSubject);
 }

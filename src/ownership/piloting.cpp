@@ -7,6 +7,7 @@
 #include "ownership/piloting.h"
 
 #include "data/player_texts.h"
+#include "host/flight_recorder.h"
 #include "host/game_calls.h"
 #include "host/keyboard_state.h"
 #include "menu/help_text.h"
@@ -74,6 +75,7 @@ void ClearPiloting() {
 // saves it and stands the player on the bridge (or, when it cannot be saved,
 // moors it back at the record's anchorage).
 void Dock(int32_t anchorage) {
+    RecordStep("docking prompt answered: anchorage %d", anchorage);
     interactionBusy = true;
     relocationTarget = anchorage;
     LeaveTheHelm(PlayerPedId());
@@ -98,6 +100,7 @@ void AbandonTheHelm(Ped released) {
 // The moored hull is the map section's: it goes with the section, never by
 // a delete.
 void GiveUpPiloting(Object mooredHull) {
+    RecordStep("piloting given up");
     if (DoesEntityExist(pilotVehicle)) DeleteVehicle(&pilotVehicle);
     DeleteObjectIfLive(yachtEntities.pilotHull);
     if (yachtEntities.yachtRoot != mooredHull) DeleteObjectIfLive(yachtEntities.yachtRoot);
@@ -113,6 +116,7 @@ void StartPiloting() {
     const Object mooredHull = yachtEntities.yachtRoot;
     float heading = GetEntityHeading(mooredHull);
     piloting = true;
+    RecordStep("piloting started");
     CalmWaterOff();     // the moored yacht's calm water goes
     TearDownYacht();    // teardownRequested stays set until the pilot build stands
 
@@ -151,6 +155,7 @@ void StartPiloting() {
     // yachtBlipShown stays set, so no "Yacht" blip is made while piloting.
     RemoveBlipIfHeld(yachtBlip);
     dockingActive = true;
+    RecordStep("piloting: at the helm");
 
     CalmWaterAt(YachtPosition(), kPilotWaveScale);
     for (int32_t a = 1; a <= kAnchorageCount; ++a) {

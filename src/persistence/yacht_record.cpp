@@ -3,11 +3,13 @@
 // way in one pass over the file.
 #include "persistence/yacht_record.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
 #include "data/anchorages.h"
 #include "data/vehicle_offers.h"
+#include "host/flight_recorder.h"
 #include "persistence/event_log.h"
 #include "persistence/ini_file.h"
 
@@ -18,45 +20,53 @@ namespace {
 constexpr const char* kDefaultYachtName = "Yacht Name";
 
 // The save file's keys in file order. The one text field, the name, has no
-// integer field.
+// integer field. A value outside lowest..highest is none the script knows
+// (a yacht of parts the catalogue does not have, an ownership neither yes nor
+// no): the default stands in for it. The anchorage keeps its value, which
+// applies nothing, so the yacht stands where the anchorage state has it.
 struct SaveKey {
     const char* section;
     const char* key;
     int32_t YachtRecord::*field;  // nullptr: yachtName
     int32_t defaultValue;
+    int32_t lowest;
+    int32_t highest;
 };
 
+constexpr int32_t kAny = INT32_MIN;
+constexpr int32_t kAll = INT32_MAX;
+
 constexpr SaveKey kSaveKeys[] = {
-    // section, key, field, default
-    {"misc", "M1", &YachtRecord::owned, 0},
-    {"misc", "M2", &YachtRecord::amountPaid, 0},
-    {"yachtdata", "YD1", &YachtRecord::model, 0},
-    {"yachtdata", "YD2", &YachtRecord::fittings, 0},
-    {"yachtdata", "YD3", &YachtRecord::lighting, 3},
-    {"yachtdata", "YD4", &YachtRecord::color, 0},
-    {"yachtdata", "YD5", &YachtRecord::country, 1},
-    {"yachtdata", "YD6", nullptr, 0},
-    {"yachtdata", "YD7", &YachtRecord::anchorage, 12},
-    {"vehicledata", "VD1", &YachtRecord::chopper1, 0},
-    {"vehicledata", "VD2", &YachtRecord::chopper2, 0},
-    {"vehicledata", "VD3", &YachtRecord::boat1, 0},
-    {"vehicledata", "VD4", &YachtRecord::boat2, 0},
-    {"vehicledata", "VD5", &YachtRecord::seashark1, 0},
-    {"vehicledata", "VD6", &YachtRecord::seashark2, 0},
-    {"vehicledata", "VD7", &YachtRecord::seashark3, 0},
-    {"vehicledata", "VD8", &YachtRecord::seashark4, 0},
-    {"pricedata", "PD1", &YachtRecord::priceModel, 0},
-    {"pricedata", "PD2", &YachtRecord::priceFittings, 0},
-    {"pricedata", "PD3", &YachtRecord::priceLighting, 0},
-    {"pricedata", "PD4", &YachtRecord::priceColor, 0},
-    {"pricedata", "PD5", &YachtRecord::priceChopper1, 0},
-    {"pricedata", "PD6", &YachtRecord::priceChopper2, 0},
-    {"pricedata", "PD7", &YachtRecord::priceBoat1, 0},
-    {"pricedata", "PD8", &YachtRecord::priceBoat2, 0},
-    {"pricedata", "PD9", &YachtRecord::priceSeashark1, 0},
-    {"pricedata", "PD10", &YachtRecord::priceSeashark2, 0},
-    {"pricedata", "PD11", &YachtRecord::priceSeashark3, 0},
-    {"pricedata", "PD12", &YachtRecord::priceSeashark4, 0},
+    // section, key, field, default, lowest, highest
+    {"misc", "M1", &YachtRecord::owned, 0, 0, 1},
+    {"misc", "M2", &YachtRecord::amountPaid, 0, kAny, kAll},
+    {"yachtdata", "YD1", &YachtRecord::model, 0, 0, 2},
+    {"yachtdata", "YD2", &YachtRecord::fittings, 0, 0, 1},
+    {"yachtdata", "YD3", &YachtRecord::lighting, 3, 0, 7},
+    {"yachtdata", "YD4", &YachtRecord::color, 0, 0, 15},
+    {"yachtdata", "YD5", &YachtRecord::country, 1, 0, 45},
+    {"yachtdata", "YD6", nullptr, 0, kAny, kAll},
+    {"yachtdata", "YD7", &YachtRecord::anchorage, 12, 1, kAnchorageCount},
+    {"vehicledata", "VD1", &YachtRecord::chopper1, 0, kAny, kAll},
+    {"vehicledata", "VD2", &YachtRecord::chopper2, 0, kAny, kAll},
+    {"vehicledata", "VD3", &YachtRecord::boat1, 0, kAny, kAll},
+    {"vehicledata", "VD4", &YachtRecord::boat2, 0, kAny, kAll},
+    {"vehicledata", "VD5", &YachtRecord::seashark1, 0, kAny, kAll},
+    {"vehicledata", "VD6", &YachtRecord::seashark2, 0, kAny, kAll},
+    {"vehicledata", "VD7", &YachtRecord::seashark3, 0, kAny, kAll},
+    {"vehicledata", "VD8", &YachtRecord::seashark4, 0, kAny, kAll},
+    {"pricedata", "PD1", &YachtRecord::priceModel, 0, kAny, kAll},
+    {"pricedata", "PD2", &YachtRecord::priceFittings, 0, kAny, kAll},
+    {"pricedata", "PD3", &YachtRecord::priceLighting, 0, kAny, kAll},
+    {"pricedata", "PD4", &YachtRecord::priceColor, 0, kAny, kAll},
+    {"pricedata", "PD5", &YachtRecord::priceChopper1, 0, kAny, kAll},
+    {"pricedata", "PD6", &YachtRecord::priceChopper2, 0, kAny, kAll},
+    {"pricedata", "PD7", &YachtRecord::priceBoat1, 0, kAny, kAll},
+    {"pricedata", "PD8", &YachtRecord::priceBoat2, 0, kAny, kAll},
+    {"pricedata", "PD9", &YachtRecord::priceSeashark1, 0, kAny, kAll},
+    {"pricedata", "PD10", &YachtRecord::priceSeashark2, 0, kAny, kAll},
+    {"pricedata", "PD11", &YachtRecord::priceSeashark3, 0, kAny, kAll},
+    {"pricedata", "PD12", &YachtRecord::priceSeashark4, 0, kAny, kAll},
 };
 constexpr size_t kSaveKeyCount = sizeof kSaveKeys / sizeof kSaveKeys[0];
 static_assert(kSaveKeyCount == 29, "the record has 29 fields");
@@ -77,17 +87,68 @@ constexpr VehicleField kVehicleFields[] = {
     {"VD7", &YachtRecord::seashark3, IsJetSkiChoice},     {"VD8", &YachtRecord::seashark4, IsJetSkiChoice},
 };
 
-void DropVehiclesNotOffered() {
+void DropVehiclesNotOffered(bool tell) {
     for (const VehicleField& v : kVehicleFields) {
         if (v.accepted(yachtRecord.*v.field)) continue;
-        LogEvent("Save: [vehicledata] %s=%d names no vehicle on offer; none is kept", v.key, yachtRecord.*v.field);
+        if (tell) LogEvent("Save: [vehicledata] %s=%d names no vehicle on offer; none is kept", v.key, yachtRecord.*v.field);
         yachtRecord.*v.field = 0;
     }
 }
 
-}  // namespace
+// The file's size on disk, for the log; -1 when it cannot be told.
+long FileSize(const char* path) {
+    std::FILE* file = std::fopen(path, "rb");
+    if (file == nullptr) return -1;
+    const long size = std::fseek(file, 0, SEEK_END) == 0 ? std::ftell(file) : -1;
+    std::fclose(file);
+    return size;
+}
 
-void LoadYachtRecord() {
+constexpr size_t kValueTextSize = 32;
+using ValueTexts = char[kSaveKeyCount][kValueTextSize];
+
+// Each key's text as written, "" when missing or empty (the key then gives
+// its default, as the profile functions give it).
+void ReadValueTexts(const IniDocument& file, ValueTexts& texts) {
+    IniRead reads[kSaveKeyCount];
+    for (size_t i = 0; i < kSaveKeyCount; ++i)
+        reads[i] = IniRead{kSaveKeys[i].section, kSaveKeys[i].key, nullptr, 0, texts[i], kValueTextSize, ""};
+    IniReadAll(file, reads, kSaveKeyCount);
+}
+
+bool AnyKeyWritten(const ValueTexts& texts) {
+    for (const char* text : texts)
+        if (text[0] != '\0') return true;
+    return false;
+}
+
+// Puts each value outside its range back to its default (the anchorage
+// excepted: it keeps its value, which applies nothing). With texts, names
+// each value not taken as written (out of range, or not a whole number as the
+// script writes them) with the value used instead.
+void TakeValues(const ValueTexts* texts) {
+    for (size_t i = 0; i < kSaveKeyCount; ++i) {
+        const SaveKey& row = kSaveKeys[i];
+        if (row.field == nullptr) continue;
+        int32_t& value = yachtRecord.*row.field;
+        const bool inRange = value >= row.lowest && value <= row.highest;
+        const int32_t used = inRange ? value : row.defaultValue;
+        char asWritten[12];
+        std::snprintf(asWritten, sizeof asWritten, "%d", value);
+        if (row.field != &YachtRecord::anchorage) value = used;
+        if (texts == nullptr) continue;
+        const char* text = (*texts)[i];
+        if (text[0] == '\0') continue;
+        if (std::strcmp(asWritten, text) != 0) {
+            LogEvent("Save: [%s] %s=%s is not a whole number; %d is used instead", row.section, row.key, text, used);
+        } else if (!inRange) {
+            LogEvent("Save: [%s] %s=%s is outside %d..%d; %d is used instead", row.section, row.key, text,
+                     row.lowest, row.highest, used);
+        }
+    }
+}
+
+void ReadYachtRecord(bool tell) {
     IniDocument file;
     const bool read = IniLoad(kSaveFilePath, file);
     char name[kYachtNameCapacity] = {};
@@ -99,18 +160,39 @@ void LoadYachtRecord() {
     }
     IniReadAll(file, reads, kSaveKeyCount);
     std::memcpy(yachtRecord.yachtName, name, sizeof name);
+    if (!tell) {
+        TakeValues(nullptr);
+        DropVehiclesNotOffered(false);
+        ApplyAnchorage(yachtRecord.anchorage);
+        return;
+    }
+    ValueTexts texts = {};
+    if (read) ReadValueTexts(file, texts);
     if (!read) {
         LogEvent("Save: %s not found; no yacht owned (every field at its default)", kSaveFilePath);
+    } else if (!AnyKeyWritten(texts)) {
+        // Kept as it is: a purchase adds the record's sections to it, as the
+        // profile functions would, and leaves the bytes before them alone.
+        LogEvent("Save: %s holds no yacht record the script understands (%ld bytes): no yacht owned, the shop is "
+                 "offered; the file is kept, and a purchase adds the record to what it holds",
+                 kSaveFilePath, FileSize(kSaveFilePath));
     } else if (yachtRecord.owned == 1) {
         const int32_t at = yachtRecord.anchorage;
         LogEvent("Save: %s read; a yacht owned at anchorage %d (%s)", kSaveFilePath, at,
-                 at >= 1 && at <= kAnchorageCount ? AnchorageRow(at).areaLabel : "not one of the 36: 12 is used");
+                 at >= 1 && at <= kAnchorageCount ? AnchorageRow(at).areaLabel : "not one of the 36");
     } else {
         LogEvent("Save: %s read; no yacht owned", kSaveFilePath);
     }
-    DropVehiclesNotOffered();
+    TakeValues(&texts);
+    DropVehiclesNotOffered(true);
     ApplyAnchorage(yachtRecord.anchorage);
 }
+
+}  // namespace
+
+void LoadYachtRecord() { ReadYachtRecord(false); }
+
+void LoadYachtRecordAtStart() { ReadYachtRecord(true); }
 
 bool SaveYachtRecordAt(int32_t anchorage) {
     const int32_t standing = yachtRecord.anchorage;
@@ -148,8 +230,12 @@ bool SaveYachtRecord() {
         writes[i] = {row.section, row.key, text};
     }
     IniWriteAll(file, writes, kSaveKeyCount);
-    if (IniSave(file, kSaveFilePath)) return true;
-    LogEvent("Save: %s could not be written (a folder the game may not write to, or a full disk?); "
+    if (IniSave(file, kSaveFilePath)) {
+        RecordStep("save written: owned %d at anchorage %d", yachtRecord.owned, yachtRecord.anchorage);
+        return true;
+    }
+    RecordStep("save not written");
+    LogFailure("Save: %s could not be written (a folder the game may not write to, or a full disk?); "
              "it keeps what it held",
              kSaveFilePath);
     return false;

@@ -51,9 +51,14 @@ extern YachtRecord yachtRecord;  // the one record; starts at the load defaults
 constexpr const char* kSaveFolder = "Brinecrest";
 constexpr const char* kSaveFilePath = "Brinecrest/Brinecrest.sav";
 
-// Every field from the file (defaults when missing; a vehicle its menu cannot
-// store reads as none), then ApplyAnchorage.
+// Every field from the file (defaults when missing; a value outside its range,
+// and a vehicle its menu cannot store, read as the default), then
+// ApplyAnchorage. Writes nothing to the log: a modification reloads the
+// record twice.
 void LoadYachtRecord();
+// The same, at the script's start, with the log told what the file held: not
+// found, no record in it, the yacht owned, and each value not taken.
+void LoadYachtRecordAtStart();
 // All 29 keys, every time. False when the file could not be written (a
 // folder the player may not write to): the file then keeps what it held.
 bool SaveYachtRecord();

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "data/player_texts.h"
+#include "host/flight_recorder.h"
 #include "host/game_calls.h"
 #include "menu/menu_loop.h"
 #include "ownership/yacht_blip.h"
@@ -82,6 +83,7 @@ void Checkout() {
         if (yachtSpawned) RemoveBuiltYacht();
     }
     TearDownPreview();
+    RecordStep("shop visit ended: paid %d, short of money %d", purchaseMade, notEnoughMoney);
 
     if (notEnoughMoney) {
         notEnoughMoney = false;

@@ -3,6 +3,7 @@
 #include "world/game_wait.h"
 
 #include "data/player_texts.h"
+#include "host/flight_recorder.h"
 #include "persistence/event_log.h"
 #include "world/map_data.h"
 #include "world/notification.h"
@@ -41,6 +42,14 @@ constexpr WaitRow kWaits[] = {
 };
 static_assert(sizeof kWaits / sizeof kWaits[0] == static_cast<size_t>(WaitFor::Count), "a row for every wait");
 
+// For the flight recorder: which kinds of wait have begun (lasted a frame)
+// and not yet ended.
+bool waitRecorded[static_cast<int32_t>(WaitFor::Count)] = {};
+constexpr const char* kWaitNames[] = {"a model",  "the hull",    "the old hull's removal", "the fade",
+                                      "a camera", "an animation", "the name boards"};
+static_assert(sizeof kWaitNames / sizeof kWaitNames[0] == static_cast<size_t>(WaitFor::Count), "a name for every wait");
+const char* NameOf(WaitFor what) { return kWaitNames[static_cast<int32_t>(what)]; }
+
 const WaitRow& RowOf(WaitFor what) {
     for (const WaitRow& row : kWaits)
         if (row.what == what) return row;
@@ -58,11 +67,15 @@ bool WaitBoundPassed(WaitFor what, WaitClock& clock, const char* toldInstead) {
     if (!clock.started) {
         clock.started = true;
         clock.startMs = GetGameTimer();
+        waitRecorded[static_cast<int32_t>(what)] = true;
+        RecordNamedStep("wait for %s begun", NameOf(what));
         return false;
     }
     const WaitRow& row = RowOf(what);
     if (MsSince(clock.startMs) < row.boundMs) return false;
-    LogEvent("Gave up a wait for the game after %d ms: %s", row.boundMs, row.logCause);
+    waitRecorded[static_cast<int32_t>(what)] = false;
+    RecordNamedStep("wait for %s given up after %d ms", NameOf(what), row.boundMs);
+    LogFailure("Gave up a wait for the game after %d ms: %s", row.boundMs, row.logCause);
     if (what == WaitFor::Hull) MapDataMayBeOff("the yacht's hull never came");
     bool& told = waitTold[static_cast<int32_t>(what)];
     if (!told) PostNotification(toldInstead != nullptr ? toldInstead : row.body, row.subject);
@@ -71,6 +84,8 @@ bool WaitBoundPassed(WaitFor what, WaitClock& clock, const char* toldInstead) {
 }
 
 void WaitDelivered(WaitFor what) {
+    if (waitRecorded[static_cast<int32_t>(what)]) RecordNamedStep("wait for %s ended: delivered", NameOf(what));
+    waitRecorded[static_cast<int32_t>(what)] = false;
     if (RowOf(what).anyDeliveryCounts) waitTold[static_cast<int32_t>(what)] = false;
 }
 

@@ -4,6 +4,7 @@
 // mission runs or the loading screen is up.
 #include "world/map_data.h"
 
+#include "host/flight_recorder.h"
 #include "host/game_calls.h"
 #include "persistence/event_log.h"
 
@@ -17,6 +18,7 @@ const char* lostBy = "";  // for the log: what may have switched the data off
 }  // namespace
 
 void MapDataMayBeOff(const char* cause) {
+    RecordNamedStep("map data may be off: %s", cause);
     mapDataMayBeOff = true;
     lostBy = cause;
 }
@@ -43,6 +45,7 @@ void UpdateMapData() {
     if (!mapDataMayBeOff || missionRunning || GetIsLoadingScreenActive()) return;
     LoadOnlineMaps();
     mapDataMayBeOff = false;
+    RecordStep("map data switched on again");
     LogEvent("online map data switched on again: %s", lostBy);
 }
 

@@ -2,6 +2,7 @@
 #include "world/screen_fade.h"
 
 #include "data/player_texts.h"
+#include "host/flight_recorder.h"
 #include "host/game_calls.h"
 
 RetryPause fadePause;
@@ -10,6 +11,7 @@ namespace {
 
 bool FadeOut(const char* toldInstead) {
     if (RetryPauseRunning(fadePause, kFadeRetryMs)) return false;
+    RecordStep("screen fade out asked (%d ms)", kFadeMs);
     DoScreenFadeOut(kFadeMs);
     if (WaitForGame(WaitFor::Fade, [] { return IsScreenFadedOut(); }, toldInstead)) return true;
     DoScreenFadeIn(kFadeMs);

@@ -7,6 +7,7 @@
 #include "world/yacht_despawn.h"
 
 #include "data/anchorages.h"
+#include "host/flight_recorder.h"
 #include "host/game_calls.h"
 #include "persistence/yacht_record.h"
 #include "world/game_wait.h"
@@ -49,6 +50,7 @@ void DeleteMarkers(YachtMarkers& m) {
 }  // namespace
 
 void DespawnYacht() {
+    RecordStep("yacht removal begun");
     YachtEntities& y = yachtEntities;
     if (y.navBlocker != 0) {
         RemoveNavBlockingBox(y.navBlocker);

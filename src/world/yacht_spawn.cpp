@@ -5,6 +5,7 @@
 
 #include "data/anchorages.h"
 #include "data/part_catalogue.h"
+#include "host/flight_recorder.h"
 #include "host/game_calls.h"
 #include "persistence/yacht_record.h"
 #include "world/position_markers.h"
@@ -37,6 +38,7 @@ Object ClosestHull() {
 }  // namespace
 
 bool SpawnYacht() {
+    RecordStep("yacht build begun: model %d at anchorage %d", yachtRecord.model, yachtRecord.anchorage);
     buildGivenUp = false;
     ApplyAnchorage(yachtRecord.anchorage);
     RequestIpl(yachtIpl);

@@ -284,3 +284,25 @@ TEST_F(YachtRecordFile, OversizedSaveFileKeepsTheYachtAndABackup) {
     LoadYachtRecord();
     EXPECT_EQ(yachtRecord.owned, 1);
 }
+
+// A save holding no record (binary junk, another file's text, keys without
+// their sections) gives the defaults, and the yacht bought over it is added
+// to it as the profile functions add keys: its bytes stay in front, and the
+// next load finds the yacht.
+TEST_F(YachtRecordFile, AFileWithoutARecordKeepsItsBytesAndTakesTheBoughtYacht) {
+    for (const std::string& junk : {std::string("\x7f" "ELF\x02\x01\x01\x00\xc3\x90 \x80\x81\r\n\x8f=\x01", 18),
+                                   std::string("[General]\r\npricemult=100\r\n"),
+                                   std::string("M1=1\r\nM2=6000000\r\nYD1=1\r\n")}) {
+        WriteFile(kSaveFilePath, junk);
+        LoadYachtRecord();
+        EXPECT_EQ(Describe(yachtRecord), kDefaultRecord);
+        yachtRecord.owned = 1;
+        yachtRecord.model = 2;
+        ASSERT_TRUE(SaveYachtRecord());
+        EXPECT_EQ(ReadFile(kSaveFilePath).substr(0, junk.size()), junk);
+        yachtRecord = YachtRecord{};
+        LoadYachtRecord();
+        EXPECT_EQ(yachtRecord.owned, 1);
+        EXPECT_EQ(yachtRecord.model, 2);
+    }
+}

@@ -9,6 +9,7 @@
 
 #include "menu/menu_loop.h"
 #include "menu/menu_rows.h"
+#include "persistence/event_log.h"
 #include "persistence/settings.h"
 #include "purchase/modify_yacht.h"
 #include "sim/blips.h"
@@ -136,6 +137,16 @@ TEST_F(ModifyFlowTest, AnUnchangedYachtCostsNothingAndADollarOfCashIsEnough) {
     EXPECT_EQ(Saved("M2"), "878000");
     EXPECT_EQ(PostBodies(), std::vector<std::string>{kThankYou});
     ExpectAtTheMooring(true);
+}
+
+// The record is read again before and after the menu, but the log tells what
+// the save holds once per start of the script, not at each modification.
+TEST_F(ModifyFlowTest, AModificationWritesNoLineOfTheStartUpToTheLog) {
+    sim::SetStat(CashStat(), 1);
+    Buy();
+    ExpectAtTheMooring(true);
+    const std::string log = ReadFile(kLogFilePath);
+    EXPECT_EQ(log.find("Save: "), std::string::npos) << log;
 }
 
 TEST_F(ModifyFlowTest, ExitDropsEveryUnpaidChangeInTheWorldAndTheRecord) {

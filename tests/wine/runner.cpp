@@ -57,6 +57,17 @@ void CheckRefusedWithoutHost(const char* asiPath) {
     if (asi != nullptr) FreeLibrary(asi);
 }
 
+std::string FileText(const char* path) {
+    std::string text;
+    if (FILE* file = std::fopen(path, "rb")) {
+        char chunk[4096];
+        size_t got = 0;
+        while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, got);
+        std::fclose(file);
+    }
+    return text;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -102,6 +113,10 @@ int main(int argc, char** argv) {
     Check(sim->scriptRunning(), "the script runs on its fiber");
     Check(sim->scriptWaitCount() == 30, "one scriptWait per frame (" + std::to_string(sim->scriptWaitCount()) + ")");
     Check(std::strcmp(sim->firstCallRole(), "LoadOnlineMaps") == 0, "the first game call is LoadOnlineMaps");
+    // The game's version, looked up in the host at run time by its decorated name.
+    const std::string log = FileText("Brinecrest/Brinecrest.log");
+    Check(log.find(" started; game version 80 as Script Hook V numbers it (Legacy edition)\r\n") != std::string::npos,
+          "the log's first line names the game version the host tells");
 
     // The owned yacht streams in around the player and its name boards come up.
     sim->runUntil([] { return sim->drawsLastFrameCount() > 0; }, 3000);
