@@ -49,7 +49,6 @@ constexpr float kDockRadius = 50.0f;
 constexpr const char* kDockPrompt = "Press ~INPUT_CONTEXT~  to dock your yacht";
 
 // Leaving a vehicle: locked while at the helm.
-constexpr int32_t kControlGroup = 2;
 constexpr int32_t kExitVehicleControl = 75;
 
 Vector3 YachtPosition() { return GetEntityCoords(yachtEntities.yachtRoot, false); }
@@ -76,6 +75,9 @@ void ClearPiloting() {
 void Dock(int32_t anchorage) {
     interactionBusy = true;
     relocationTarget = anchorage;
+    // The exit control, if held now, stays the script's through the fade:
+    // else the player would leave the boat behind the black screen.
+    ClaimedControlHeld(kExitVehicleControl);
     LeaveTheHelm(PlayerPedId());
     RelocateYacht();
     ClearPiloting();
@@ -175,7 +177,7 @@ void SteerFrame() {
     CalmWaterOff();
     const Vector3 p = YachtPosition();
     CalmWaterAt(p, kPilotWaveScale);
-    DisableControlAction(kControlGroup, kExitVehicleControl, true);
+    ClaimControl(kExitVehicleControl);  // and F's other control
 
     for (int32_t i = 1; i <= kAnchorageCount; ++i) {
         const bool nearDock = Distance3D(GetBlipCoords(dockBlips[i - 1]), p) < kDockRadius;

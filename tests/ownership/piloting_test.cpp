@@ -325,7 +325,8 @@ TEST_F(PilotingTest, EachFrameComesLastAndMovesTheWaterLocksTheExitAndLooksAtEve
     for (size_t k = i; k < calls.size(); ++k) roles.push_back(calls[k].role);
     std::vector<std::string> expected = {"DoesEntityExist",     "PlayerPedId",   "IsPedInVehicle",
                                          "RemoveWaterCalmingQuad", "SetWaveScale", "GetEntityCoords",
-                                         "AddWaterCalmingQuad", "SetWaveScale",  "DisableControlAction"};
+                                         "AddWaterCalmingQuad", "SetWaveScale",  "DisableControlAction",
+                                         "DisableControlAction"};
     for (int dock = 0; dock < kAnchorageCount; ++dock) {
         expected.push_back("GetBlipCoords");
         expected.push_back("GetDistanceBetweenCoords");
@@ -343,9 +344,10 @@ TEST_F(PilotingTest, EachFrameComesLastAndMovesTheWaterLocksTheExitAndLooksAtEve
     EXPECT_EQ(calls[i + 7].args[0].real, 0.005f);
     EXPECT_EQ((std::vector<int>{calls[i + 8].args[0].Int(), calls[i + 8].args[1].Int(), calls[i + 8].args[2].Int()}),
               (std::vector<int>{2, 75, 1}));
+    EXPECT_EQ(calls[i + 9].args[1].Int(), 23) << "F, the exit's key, is also enter vehicle";
     for (int dock = 0; dock < kAnchorageCount; ++dock) {
-        const sim::Call& coords = calls[i + 9 + 2 * static_cast<size_t>(dock)];
-        const sim::Call& distance = calls[i + 10 + 2 * static_cast<size_t>(dock)];
+        const sim::Call& coords = calls[i + 10 + 2 * static_cast<size_t>(dock)];
+        const sim::Call& distance = calls[i + 11 + 2 * static_cast<size_t>(dock)];
         EXPECT_EQ(coords.args[0].Int(), dockBlips[dock]);
         const sim::Vec3 b = Anchorage(dock + 1);
         EXPECT_EQ((std::vector<float>{distance.args[0].real, distance.args[1].real, distance.args[2].real,
@@ -411,7 +413,8 @@ TEST_F(PilotingTest, TheYachtAndOneCalmAreaFollowTheBoatEveryFrame) {
     EXPECT_GT(sim::Distance(YachtAt(), a), 1100.0f);
     EXPECT_EQ(anchorPosition.x, startedFrom.x);
     EXPECT_EQ(anchorPosition.y, startedFrom.y);
-    EXPECT_EQ(sim::Log().CountOf("DisableControlAction") - locksBefore, static_cast<size_t>(frames));
+    // The exit control and F's other control, enter vehicle.
+    EXPECT_EQ(sim::Log().CountOf("DisableControlAction") - locksBefore, 2 * static_cast<size_t>(frames));
     EXPECT_TRUE(piloting);
     EXPECT_TRUE(yachtSpawned);
     EXPECT_EQ(nameBoardState, 3) << "the boards stay while piloting";
