@@ -28,4 +28,6 @@ void ClaimMenuControls() {
     ButtonBinding claimed[1 + kMenuButtonCount] = {phone};
     for (int i = 0; i < kMenuButtonCount; ++i) claimed[1 + i] = menuButtonBindings[i];
     ClaimBindings(claimed, 1 + kMenuButtonCount);
+    // A press that opened the menu may still be held (E at the shop).
+    KeepHeldControlsClaimed();
 }

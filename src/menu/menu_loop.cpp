@@ -8,7 +8,6 @@
 #include <cstdio>
 
 #include "host/game_calls.h"
-#include "host/keyboard_state.h"
 #include "host/platform.h"
 #include "menu/menu_input.h"
 #include "menu/refresh_yacht.h"
@@ -104,8 +103,6 @@ void DrawMenuFrame(const MenuDefinition& menu) {
     // A new frame: the menu's controls are its own before anything in this
     // frame reads them or a select action runs (a disable lasts one frame).
     ClaimMenuControls();
-    // A press that opened the menu may still be held (E at the shop).
-    KeepHeldControlsClaimed();
 }
 
 void PlayNavigationSound() { PlaySoundFrontend(-1, "NAV_UP_DOWN", "HUD_FRONTEND_DEFAULT_SOUNDSET", false); }

@@ -487,6 +487,36 @@ TEST_F(PilotingTest, TheHelmsExitControlAndTheDockPromptsControlDoNothingElse) {
     EXPECT_EQ(yachtRecord.anchorage, 12);
 }
 
+// E at the dock prompt is also the horn and the pickup, and F at the helm is
+// also enter vehicle besides leaving the boat: E docks and does nothing
+// else, and F held from the helm through the docking's fade, until the
+// player stands on the bridge, takes no one out of the boat behind the
+// black screen; let go, F is the game's again.
+TEST_F(PilotingTest, EAtTheDockAndFHeldThroughTheDockingsFadeDoNothingElse) {
+    ASSERT_NO_FATAL_FAILURE(StartMoored());
+    ASSERT_NO_FATAL_FAILURE(TakeTheHelm());
+    const size_t from = sim::GameActions().size();
+    sim::HoldKey('F');
+    RunFrames(10);
+    EXPECT_TRUE(harness::NoGameActionsSince(from)) << "F at the helm";
+    const size_t fades = sim::Log().CountOf("DoScreenFadeOut");
+    sim::HoldKey('E');
+    ASSERT_TRUE(RunUntil([fades] { return sim::Log().CountOf("DoScreenFadeOut") > fades; }, 20, "the docking"));
+    sim::ReleaseKey('E');
+    ASSERT_TRUE(RunUntil([] { return !piloting; }, 2000, "the docking to finish"));
+    EXPECT_EQ(yachtRecord.anchorage, 12);
+    RunFrames(10);
+    EXPECT_TRUE(harness::NoGameActionsSince(from)) << "E and F through the docking";
+    EXPECT_EQ(sim::GameActionsOf(86), 0u) << "no horn";
+    EXPECT_EQ(sim::GameActionsOf(75), 0u) << "no one left the boat";
+    sim::ReleaseKey('F');
+    RunFrames(2);
+    sim::HoldKey('F');
+    RunFrames(2);
+    sim::ReleaseKey('F');
+    EXPECT_EQ(sim::GameActionsOf(23), 2u) << "on the bridge, a new press of F is the game's";
+}
+
 // Driving to anchorage 5 and docking there: moored at 5, saved, the boat
 // gone, the player free on the bridge, and the Yacht blip there the next frame.
 TEST_F(PilotingTest, DockingAtAnchorage5MoorsAndSavesTheYachtThere) {
