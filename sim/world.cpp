@@ -348,6 +348,7 @@ std::string GameActionName(int control) {
 }
 
 const std::vector<GameAction>& GameActions() { return world::Get().gameActions; }
+void ClearGameActions() { world::Get().gameActions.clear(); }
 
 size_t GameActionsOf(int control) {
     size_t count = 0;

@@ -139,6 +139,8 @@ struct GameAction {
 };
 // Every job the game did with a held control, in order.
 const std::vector<GameAction>& GameActions();
+// Forgets the jobs done so far (a long run that reads them frame by frame).
+void ClearGameActions();
 // How often the game did the job of `control` (held in any group).
 size_t GameActionsOf(int control);
 // The job a control does when held (its name in the control list, or "control N").
