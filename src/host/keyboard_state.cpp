@@ -4,6 +4,7 @@
 #include "host/keyboard_state.h"
 
 #include <atomic>
+#include <iterator>
 
 #include "data/key_controls.h"
 #include "host/game_calls.h"
@@ -42,14 +43,14 @@ bool IsKeyDown(uint32_t key) {
 namespace {
 
 // What the script found held and keeps claimed until it is let go, at most
-// one entry each: the menu buttons' keys and controls and the context key and
-// control all fit.
+// one entry each: the menu buttons' keys and controls, the context key and
+// control and the helm's exit control all fit.
 struct HeldSource {
     uint32_t key;     // kNoKey for a control
     int32_t control;  // kNoControl for a key
     bool polled;      // a key read from the keyboard's state at this moment
 };
-constexpr int kHeldSlots = kMenuButtonCount * 3 + 2;
+constexpr int kHeldSlots = kMenuButtonCount * 3 + 3;
 HeldSource heldSources[kHeldSlots];
 int heldCount = 0;
 
@@ -63,9 +64,9 @@ bool KeyPolledDown(uint32_t key) {
     return (static_cast<uint16_t>(GetAsyncKeyState(static_cast<int>(key))) & 0x8000u) != 0;
 }
 
-// One frame's claims, each control once: every control of the table and one
-// of each binding fit.
-constexpr int kMostClaims = 96;
+// One frame's claims, each control once: every control of the table and the
+// own control of each binding (no more than the held slots) fit.
+constexpr int kMostClaims = static_cast<int>(std::size(kKeyControlRows)) * kMostControlsOfAKey + kHeldSlots;
 struct ClaimList {
     int32_t controls[kMostClaims];
     int count = 0;
