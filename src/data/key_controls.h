@@ -20,7 +20,8 @@ struct KeyControlsRow {
 // presses some only in a vehicle or only on foot; each row lists them all,
 // since a claim of one the game does not press there costs nothing. A key
 // no row names presses no control of its own (the list binds nothing to
-// the number keypad's 0 and 2). Control 0 is never a key's: a 0 ends a row.
+// the number keypad's 0 and 2). No row lists control 0 (V, the camera), so a
+// 0 ends a shorter row.
 // Messages report either Alt key as Alt; the list binds Left Alt.
 constexpr KeyControlsRow kKeyControlRows[] = {
     {0x01, {18, 24, 69, 92, 142, 176, 257}},  // left mouse button

@@ -1,7 +1,8 @@
 // Key state: the host's keyboard callback records, per key code, when the last
 // message came and whether it was a key-up; IsKeyDown turns that into a held
 // test for the menus. IsContextKeyPressed polls the context control and key
-// directly for the prompts.
+// directly for the prompts. Whatever the script reads, it claims with every
+// game control the same press also works (see "controls the script reads").
 //
 // Also owns the keys and game controls the menu buttons and the context key
 // answer to. They start as the defaults below and are set once at start-up
@@ -19,7 +20,8 @@ constexpr uint64_t kKeyHoldLimitMs = 5000;
 void OnKeyboardMessage(uint32_t key, uint16_t repeats, uint8_t scanCode, int32_t isExtended,
                        int32_t isWithAlt, int32_t wasDownBefore, int32_t isUpNow);
 bool IsKeyDown(uint32_t key);
-// Also claims the context control for this frame (see below).
+// Also claims, for this frame, the context control and key with all they
+// press (see below), and keeps a key found held claimed until let go.
 bool IsContextKeyPressed();
 
 // ---- the keys the player chose ---------------------------------------------
