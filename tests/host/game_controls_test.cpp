@@ -181,6 +181,7 @@ TEST_F(GameControlsTest, TheShopPromptNamesAMovedKey) {
     sim::RunFrames(1);
     sim::SetAsyncKey('G', false);
     EXPECT_TRUE(interactionBusy);
+    EXPECT_TRUE(harness::NoGameActionsSince()) << "G is also the grenade and the detonator";
 }
 
 }  // namespace
