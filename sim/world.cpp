@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <initializer_list>
 
 #include "sim/entities.h"
 
@@ -218,7 +219,102 @@ void SetScreenResolution(int32_t width, int32_t height) {
     world::Get().screenHeight = height;
 }
 
-bool ControlPressed(int group, int control) { return world::Get().controlsPressed.count({group, control}) != 0; }
+namespace {
+
+// The keyboard's default binds, as the public control list gives them
+// (docs.fivem.net/docs/game-references/controls, "Default QWERTY"), a row a
+// control as the list has them: a held key presses each control whose row
+// names it, in the group the scripts here ask. The game presses some only in
+// a vehicle (the horn, leaving it) or only on foot (entering one); the sim
+// presses them wherever the player is, so a script cannot count on the
+// player's situation to spare it a claim. A key no row names presses no
+// control. Messages report either Alt as Alt (0x12); the list binds Left Alt.
+constexpr int kKeyControlGroup = 2;
+constexpr int kLeftMouse = 0x01, kBackspace = 0x08, kEnter = 0x0D, kAlt = 0x12, kLeftAlt = 0xA4, kSpace = 0x20;
+constexpr int kLeft = 0x25, kUp = 0x26, kRight = 0x27, kDown = 0x28;
+constexpr int kNumpad4 = 0x64, kNumpad5 = 0x65, kNumpad6 = 0x66, kNumpad8 = 0x68;
+struct ControlKeysRow {
+    int control;
+    std::initializer_list<int> keys;
+};
+const ControlKeysRow kControlKeys[] = {
+    {18, {kEnter, kLeftMouse, kSpace}},  // INPUT_SKIP_CUTSCENE
+    {19, {kAlt, kLeftAlt}},              // INPUT_CHARACTER_WHEEL
+    {22, {kSpace}},                      // INPUT_JUMP
+    {23, {'F'}},                         // INPUT_ENTER
+    {24, {kLeftMouse}},                  // INPUT_ATTACK
+    {27, {kUp}},                         // INPUT_PHONE
+    {38, {'E'}},                         // INPUT_PICKUP
+    {45, {'R'}},                         // INPUT_RELOAD
+    {46, {'E'}},                         // INPUT_TALK
+    {47, {'G'}},                         // INPUT_DETONATE
+    {51, {'E'}},                         // INPUT_CONTEXT
+    {54, {'E'}},                         // INPUT_WEAPON_SPECIAL_TWO
+    {55, {kSpace}},                      // INPUT_DIVE
+    {58, {'G'}},                         // INPUT_THROW_GRENADE
+    {69, {kLeftMouse}},                  // INPUT_VEH_ATTACK
+    {74, {'H'}},                         // INPUT_VEH_HEADLIGHT
+    {75, {'F'}},                         // INPUT_VEH_EXIT
+    {76, {kSpace}},                      // INPUT_VEH_HANDBRAKE
+    {80, {'R'}},                         // INPUT_VEH_CIN_CAM
+    {86, {'E'}},                         // INPUT_VEH_HORN
+    {92, {kLeftMouse}},                  // INPUT_VEH_PASSENGER_ATTACK
+    {101, {'H'}},                        // INPUT_VEH_ROOF
+    {102, {kSpace}},                     // INPUT_VEH_JUMP
+    {104, {'H'}},                        // INPUT_VEH_SHUFFLE
+    {108, {kNumpad4}},                   // INPUT_VEH_FLY_ROLL_LEFT_ONLY
+    {109, {kNumpad6}},                   // INPUT_VEH_FLY_ROLL_RIGHT_ONLY
+    {110, {kNumpad5}},                   // INPUT_VEH_FLY_PITCH_UD
+    {111, {kNumpad8}},                   // INPUT_VEH_FLY_PITCH_UP_ONLY
+    {112, {kNumpad5}},                   // INPUT_VEH_FLY_PITCH_DOWN_ONLY
+    {113, {'G'}},                        // INPUT_VEH_FLY_UNDERCARRIAGE
+    {124, {kNumpad4}},                   // INPUT_VEH_SUB_TURN_LEFT_ONLY
+    {125, {kNumpad6}},                   // INPUT_VEH_SUB_TURN_RIGHT_ONLY
+    {126, {kNumpad5}},                   // INPUT_VEH_SUB_PITCH_UD
+    {127, {kNumpad8}},                   // INPUT_VEH_SUB_PITCH_UP_ONLY
+    {128, {kNumpad5}},                   // INPUT_VEH_SUB_PITCH_DOWN_ONLY
+    {140, {'R'}},                        // INPUT_MELEE_ATTACK_LIGHT
+    {142, {kLeftMouse}},                 // INPUT_MELEE_ATTACK_ALTERNATE
+    {143, {kSpace}},                     // INPUT_MELEE_BLOCK
+    {172, {kUp}},                        // INPUT_CELLPHONE_UP
+    {173, {kDown}},                      // INPUT_CELLPHONE_DOWN
+    {174, {kLeft}},                      // INPUT_CELLPHONE_LEFT
+    {175, {kRight}},                     // INPUT_CELLPHONE_RIGHT
+    {176, {kEnter, kLeftMouse}},         // INPUT_CELLPHONE_SELECT
+    {177, {kBackspace}},                 // INPUT_CELLPHONE_CANCEL
+    {183, {'G'}},                        // INPUT_CELLPHONE_CAMERA_GRID
+    {187, {kDown}},                      // INPUT_FRONTEND_DOWN
+    {188, {kUp}},                        // INPUT_FRONTEND_UP
+    {189, {kLeft}},                      // INPUT_FRONTEND_LEFT
+    {190, {kRight}},                     // INPUT_FRONTEND_RIGHT
+    {191, {kEnter}},                     // INPUT_FRONTEND_RDOWN
+    {194, {kBackspace}},                 // INPUT_FRONTEND_RRIGHT
+    {201, {kEnter}},                     // INPUT_FRONTEND_ACCEPT
+    {202, {kBackspace}},                 // INPUT_FRONTEND_CANCEL
+    {206, {'E'}},                        // INPUT_FRONTEND_RB
+    {215, {kEnter}},                     // INPUT_FRONTEND_ENDSCREEN_ACCEPT
+    {257, {kLeftMouse}},                 // INPUT_ATTACK2
+    {263, {'R'}},                        // INPUT_MELEE_ATTACK1
+};
+
+bool HeldByAKey(const ControlKeysRow& row) {
+    for (int key : row.keys)
+        if (AsyncKeyDown(key)) return true;
+    return false;
+}
+
+bool HeldKeyPresses(int control) {
+    for (const ControlKeysRow& row : kControlKeys)
+        if (row.control == control && HeldByAKey(row)) return true;
+    return false;
+}
+
+}  // namespace
+
+bool ControlPressed(int group, int control) {
+    return world::Get().controlsPressed.count({group, control}) != 0 ||
+           (group == kKeyControlGroup && HeldKeyPresses(control));
+}
 bool ControlDisabled(int group, int control) { return world::Get().controlsDisabled.count({group, control}) != 0; }
 bool EnabledControlPressed(int group, int control) {
     return ControlPressed(group, control) && !ControlDisabled(group, control);
@@ -237,8 +333,10 @@ struct GameActionRow {
 };
 constexpr GameActionRow kGameActions[] = {
     {18, "skip cutscene"}, {19, "character wheel"}, {21, "sprint"},     {22, "jump"},
-    {23, "enter vehicle"}, {24, "attack"},          {27, "phone"},      {45, "reload"},
-    {51, "context action"}, {74, "headlights"},     {75, "leave vehicle"}, {86, "horn"},
+    {23, "enter vehicle"}, {24, "attack"},          {27, "phone"},      {38, "pickup"},
+    {45, "reload"},        {46, "talk"},            {51, "context action"}, {55, "dive"},
+    {74, "headlights"},    {75, "leave vehicle"},   {76, "handbrake"},  {86, "horn"},
+    {140, "melee attack"}, {176, "phone select"},   {177, "phone cancel"}, {202, "frontend cancel"},
 };
 
 }  // namespace
@@ -250,6 +348,7 @@ std::string GameActionName(int control) {
 }
 
 const std::vector<GameAction>& GameActions() { return world::Get().gameActions; }
+void ClearGameActions() { world::Get().gameActions.clear(); }
 
 size_t GameActionsOf(int control) {
     size_t count = 0;
@@ -262,7 +361,10 @@ void EndFrameControls(int frame) {
     State& s = Get();
     // Every control has a job; one no row names still counts, so that a
     // careless script is seen whichever control it leaves enabled.
-    for (const auto& pressed : s.controlsPressed)
+    std::set<std::pair<int, int>> pressedNow = s.controlsPressed;
+    for (const ControlKeysRow& row : kControlKeys)
+        if (HeldByAKey(row)) pressedNow.insert({kKeyControlGroup, row.control});
+    for (const auto& pressed : pressedNow)
         if (s.controlsDisabled.count(pressed) == 0)
             s.gameActions.push_back(GameAction{frame, pressed.second, GameActionName(pressed.second)});
     s.controlsDisabled.clear();

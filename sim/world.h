@@ -122,8 +122,11 @@ void SetScreenResolution(int32_t width, int32_t height);  // the actual display
 // such job as a game action. Sources: the natives DISABLE_CONTROL_ACTION ("for
 // this frame") and IS_DISABLED_CONTROL_PRESSED in the public native database
 // (docs.fivem.net/natives, alloc8or's gta5-nativedb-data) and the control list
-// (docs.fivem.net/docs/game-references/controls).
-bool ControlPressed(int group, int control);          // held by the player
+// (docs.fivem.net/docs/game-references/controls). A keyboard key the player
+// holds also holds, in group 2, every control that list binds to it (E is
+// context, pickup and the horn; Enter is skip-cutscene and the phone's and
+// menus' accept...), and those do their jobs alike (sim/world.cpp's table).
+bool ControlPressed(int group, int control);          // held by the player or by a held key
 bool ControlDisabled(int group, int control);         // disabled in this frame
 bool EnabledControlPressed(int group, int control);   // what IS_CONTROL_PRESSED answers
 void DisableControl(int group, int control);          // until the frame ends
@@ -136,6 +139,8 @@ struct GameAction {
 };
 // Every job the game did with a held control, in order.
 const std::vector<GameAction>& GameActions();
+// Forgets the jobs done so far (a long run that reads them frame by frame).
+void ClearGameActions();
 // How often the game did the job of `control` (held in any group).
 size_t GameActionsOf(int control);
 // The job a control does when held (its name in the control list, or "control N").

@@ -905,6 +905,7 @@ void CheckFrame() {
              std::to_string(blackGiveUps) + " waits given up");
     CheckWaitBounds();
     CheckMapDataBack();
+    CheckHeldInputsDidNothingElse();
     // A fade asked after while no other script holds the screen is
     // delivered (its last answer may come in the frame the fade-in begins).
     if (sim::ScreenBlackness() >= 1.0f || (!ScreenHeldByAnotherScript() && sim::Log().CountOf("IsScreenFadedOut") != 0))

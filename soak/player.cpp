@@ -10,10 +10,12 @@
 //        the helm | a free player | start and turn
 #include <cmath>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "data/anchorages.h"
+#include "data/key_controls.h"
 #include "data/vehicle_offers.h"
 #include "menu/menu_rows.h"
 #include "onboard/jacuzzi.h"
@@ -52,26 +54,31 @@ sim::Vec3 AroundFlat(const sim::Vec3& p, float low, float high) {
 
 // ---- the player's hands ---------------------------------------------------------------------
 // A menu button comes from either of two keys or a control of group 2, as a
-// keyboard or a controller gives it; the context key from E or control 74.
+// keyboard or a controller gives it, or from a key that presses that control
+// in the game (Space, R, Alt); the context key from E, control 74 or H,
+// which presses it.
 enum Button { kSelect, kBack, kUp, kDown };
 struct ButtonSource {
     uint32_t keys[2];
     int control;
+    uint32_t controlKey;  // a key that presses the control, or 0
 };
 constexpr ButtonSource kButtons[] = {
-    {{menu_keys::kNumpad5, menu_keys::kEnter}, 18},
-    {{menu_keys::kNumpad0, menu_keys::kBackspace}, 45},
-    {{menu_keys::kNumpad8, menu_keys::kUpArrow}, 27},
-    {{menu_keys::kNumpad2, menu_keys::kDownArrow}, 19},
+    {{menu_keys::kNumpad5, menu_keys::kEnter}, 18, 0x20},
+    {{menu_keys::kNumpad0, menu_keys::kBackspace}, 45, 0x52},
+    {{menu_keys::kNumpad8, menu_keys::kUpArrow}, 27, 0},
+    {{menu_keys::kNumpad2, menu_keys::kDownArrow}, 19, 0x12},
 };
 constexpr int kContextKey = 0x45;  // E
 constexpr int kContextControl = 74;
+constexpr uint32_t kContextControlKey = 0x48;  // H
 constexpr int kControlGroup = 2;
 
 struct Held {
     enum Kind { kNone, kKey, kControl, kAsyncKey } kind = kNone;
     uint32_t key = 0;
     int control = 0;
+    bool forPrompt = false;  // held to answer a prompt, else a menu button
 };
 std::vector<Held> holding;
 int lastRepeat = 0;
@@ -87,10 +94,13 @@ Held Hold(const Held& h) {
 
 Held HoldButton(Button b) {
     Held h;
-    const uint32_t source = Roll(3);
+    const uint32_t source = Roll(4);
     if (source < 2) {
         h.kind = Held::kKey;
         h.key = kButtons[b].keys[source];
+    } else if (source == 3 && kButtons[b].controlKey != 0) {
+        h.kind = Held::kKey;
+        h.key = kButtons[b].controlKey;
     } else {
         h.kind = Held::kControl;
         h.control = kButtons[b].control;
@@ -100,9 +110,13 @@ Held HoldButton(Button b) {
 
 Held HoldContext() {
     Held h;
-    if (Chance(50)) {
+    h.forPrompt = true;
+    if (Chance(40)) {
         h.kind = Held::kAsyncKey;
         h.key = kContextKey;
+    } else if (Chance(25)) {
+        h.kind = Held::kAsyncKey;
+        h.key = kContextControlKey;
     } else {
         h.kind = Held::kControl;
         h.control = kContextControl;
@@ -120,6 +134,34 @@ void Let(const Held& h) {
             break;
         }
 }
+
+}  // namespace
+
+// A key presses the controls the game binds to it, and the script claims
+// them all while its menu or prompt reads the key; a control the player
+// holds for a menu or prompt that does not show is the game's.
+void CheckHeldInputsDidNothingElse() {
+    const bool menu = !MenuTitle().empty();
+    const bool prompt = HelpShown(kBuyPrompt) || HelpShown(kDockPrompt) || HelpShown(kEnterPrompt) ||
+                        HelpShown(kExitPrompt);
+    std::set<int> claimed;
+    for (const Held& h : holding) {
+        if (h.forPrompt ? !prompt : !menu) continue;
+        if (h.kind == Held::kControl) claimed.insert(h.control);
+        if (h.kind == Held::kControl) continue;
+        if (const KeyControlsRow* row = ControlsOfKey(h.key))
+            for (int32_t c : row->controls)
+                if (c != 0) claimed.insert(c);
+    }
+    const int frame = sim::FrameNumber() - 1;
+    for (const sim::GameAction& action : sim::GameActions())
+        if (action.frame == frame && claimed.count(action.control) != 0)
+            Fail("the game did its " + action.name + " (control " + std::to_string(action.control) +
+                 ") for a key or control held for Brinecrest's " + (menu ? "menu" : "prompt"));
+    sim::ClearGameActions();
+}
+
+namespace {
 
 // One frame, with the keys held sending their repeats.
 void Frame1() {

@@ -99,6 +99,9 @@ bool WorldQuiet();
 // screen came back, the cash moved only as the menus said, the save file
 // parses whenever it changed; and, once due and quiet, the whole world.
 void CheckFrame();
+// After every frame (player.cpp): while a Brinecrest menu or prompt shows,
+// what the player holds to drive it did nothing else in the game.
+void CheckHeldInputsDidNothingElse();
 // The cash the player gives a character, which the ledger then expects.
 void GiveCash(uint32_t statHash, int32_t amount);
 // A record the player already owns when the game starts: what they paid for it.

@@ -4,7 +4,9 @@
 #include "host/keyboard_state.h"
 
 #include <atomic>
+#include <iterator>
 
+#include "data/key_controls.h"
 #include "host/game_calls.h"
 #include "host/platform.h"
 
@@ -38,51 +40,124 @@ bool IsKeyDown(uint32_t key) {
            slot.released.load(std::memory_order_relaxed) == 0;
 }
 
+namespace {
+
+// What the script found held and keeps claimed until it is let go, at most
+// one entry each: the menu buttons' keys and controls, the context key and
+// control and the helm's exit control all fit.
+struct HeldSource {
+    uint32_t key;     // kNoKey for a control
+    int32_t control;  // kNoControl for a key
+    bool polled;      // a key read from the keyboard's state at this moment
+};
+constexpr int kHeldSlots = kMenuButtonCount * 3 + 3;
+HeldSource heldSources[kHeldSlots];
+int heldCount = 0;
+
+void RememberHeld(const HeldSource& source) {
+    for (int i = 0; i < heldCount; ++i)
+        if (heldSources[i].key == source.key && heldSources[i].control == source.control) return;
+    if (heldCount < kHeldSlots) heldSources[heldCount++] = source;
+}
+
+bool KeyPolledDown(uint32_t key) {
+    return (static_cast<uint16_t>(GetAsyncKeyState(static_cast<int>(key))) & 0x8000u) != 0;
+}
+
+// One frame's claims, each control once: every control of the table and the
+// own control of each binding (no more than the held slots) fit.
+constexpr int kMostClaims = static_cast<int>(std::size(kKeyControlRows)) * kMostControlsOfAKey + kHeldSlots;
+struct ClaimList {
+    int32_t controls[kMostClaims];
+    int count = 0;
+
+    void Add(int32_t control) {
+        if (control == kNoControl) return;
+        for (int i = 0; i < count; ++i)
+            if (controls[i] == control) return;
+        if (count < kMostClaims) controls[count++] = control;
+    }
+    void AddRow(const KeyControlsRow& row) {
+        for (int32_t control : row.controls)
+            if (control != 0) Add(control);
+    }
+    void AddKey(uint32_t key) {
+        if (key == kNoKey) return;
+        if (const KeyControlsRow* row = ControlsOfKey(key)) AddRow(*row);
+    }
+    void AddKeysPressing(int32_t control) {
+        if (control == kNoControl) return;
+        for (const KeyControlsRow& row : kKeyControlRows)
+            if (KeyPressesControl(row, control)) AddRow(row);
+    }
+    void Commit() const {
+        for (int i = 0; i < count; ++i) DisableControlAction(kControlGroup, controls[i], true);
+    }
+};
+
+}  // namespace
+
 bool IsContextKeyPressed() {
     // Asked every frame a prompt shows, so the claim lasts as long as the prompt.
-    ClaimControl(contextControl);
+    const ButtonBinding context{contextKey, kNoKey, contextControl};
+    ClaimBindings(&context, 1);
     if (ClaimedControlHeld(contextControl)) return true;
-    return (static_cast<uint16_t>(GetAsyncKeyState(static_cast<int>(contextKey))) & 0x8000u) != 0;
+    if (!KeyPolledDown(contextKey)) return false;
+    RememberHeld(HeldSource{contextKey, kNoControl, true});
+    return true;
 }
 
 bool ContextKeysAreDefault() {
     return contextKey == kDefaultContextKey && contextControl == kDefaultContextControl;
 }
 
+void ClaimBindings(const ButtonBinding* bindings, int count) {
+    ClaimList claims;
+    // The bindings' own controls first, in their order.
+    for (int i = 0; i < count; ++i) claims.Add(bindings[i].control);
+    for (int i = 0; i < count; ++i) {
+        claims.AddKey(bindings[i].firstKey);
+        claims.AddKey(bindings[i].secondKey);
+        claims.AddKeysPressing(bindings[i].control);
+    }
+    claims.Commit();
+}
+
 void ClaimControl(int32_t control) {
-    if (control != kNoControl) DisableControlAction(kControlGroup, control, true);
+    const ButtonBinding alone{kNoKey, kNoKey, control};
+    ClaimBindings(&alone, 1);
 }
-
-namespace {
-
-// Held controls the script read, at most one entry each; every control a
-// menu button or the context prompt can be set to fits.
-constexpr int kHeldControlSlots = kMenuButtonCount + 1;
-int32_t heldControls[kHeldControlSlots];
-int heldControlCount = 0;
-
-void RememberHeld(int32_t control) {
-    for (int i = 0; i < heldControlCount; ++i)
-        if (heldControls[i] == control) return;
-    if (heldControlCount < kHeldControlSlots) heldControls[heldControlCount++] = control;
-}
-
-}  // namespace
 
 bool ClaimedControlHeld(int32_t control) {
     if (control == kNoControl || !IsDisabledControlPressed(kControlGroup, control)) return false;
-    RememberHeld(control);
+    RememberHeld(HeldSource{kNoKey, control, false});
+    return true;
+}
+
+bool ClaimedKeyHeld(uint32_t key) {
+    if (key == kNoKey || !IsKeyDown(key)) return false;
+    RememberHeld(HeldSource{key, kNoControl, false});
     return true;
 }
 
 void KeepHeldControlsClaimed() {
-    int kept = 0;
-    for (int i = 0; i < heldControlCount; ++i) {
-        const int32_t control = heldControls[i];
-        DisableControlAction(kControlGroup, control, true);
-        if (IsDisabledControlPressed(kControlGroup, control)) heldControls[kept++] = control;
+    if (heldCount == 0) return;
+    ClaimList claims;
+    for (int i = 0; i < heldCount; ++i) {
+        claims.Add(heldSources[i].control);
+        claims.AddKey(heldSources[i].key);
+        claims.AddKeysPressing(heldSources[i].control);
     }
-    heldControlCount = kept;
+    claims.Commit();
+    int kept = 0;
+    for (int i = 0; i < heldCount; ++i) {
+        const HeldSource& source = heldSources[i];
+        const bool held = source.control != kNoControl ? IsDisabledControlPressed(kControlGroup, source.control)
+                          : source.polled              ? KeyPolledDown(source.key)
+                                                       : IsKeyDown(source.key);
+        if (held) heldSources[kept++] = source;
+    }
+    heldCount = kept;
 }
 
-void ForgetHeldControls() { heldControlCount = 0; }
+void ForgetHeldControls() { heldCount = 0; }

@@ -1,7 +1,8 @@
 // Key state: the host's keyboard callback records, per key code, when the last
 // message came and whether it was a key-up; IsKeyDown turns that into a held
 // test for the menus. IsContextKeyPressed polls the context control and key
-// directly for the prompts.
+// directly for the prompts. Whatever the script reads, it claims with every
+// game control the same press also works (see "controls the script reads").
 //
 // Also owns the keys and game controls the menu buttons and the context key
 // answer to. They start as the defaults below and are set once at start-up
@@ -19,7 +20,8 @@ constexpr uint64_t kKeyHoldLimitMs = 5000;
 void OnKeyboardMessage(uint32_t key, uint16_t repeats, uint8_t scanCode, int32_t isExtended,
                        int32_t isWithAlt, int32_t wasDownBefore, int32_t isUpNow);
 bool IsKeyDown(uint32_t key);
-// Also claims the context control for this frame (see below).
+// Also claims, for this frame, the context control and key with all they
+// press (see below), and keeps a key found held claimed until let go.
 bool IsContextKeyPressed();
 
 // ---- the keys the player chose ---------------------------------------------
@@ -59,12 +61,24 @@ bool ContextKeysAreDefault();
 // script answers is therefore disabled in every frame it is being listened
 // to, and read as a disabled control, which answers whether or not a disable
 // is in force. kNoControl is neither disabled nor read.
-void ClaimControl(int32_t control);        // disabled for the rest of this frame
+//
+// A key is also a set of the game's controls (data/key_controls.h): E is
+// also the pickup and the horn, and control 18 is also pressed by Enter,
+// Space and the left mouse button, which press others besides. Claiming a
+// binding therefore claims its control, every control its keys press, and
+// every control pressed by a key that presses its control, each once.
+void ClaimBindings(const ButtonBinding* bindings, int count);
+// One control alone, with the keys that press it (as above).
+void ClaimControl(int32_t control);
 bool ClaimedControlHeld(int32_t control);  // held, disabled or not
-// A control found held by ClaimedControlHeld stays claimed through the waits
-// for the game that its press starts (a fade, a rebuild, a visit's set-up),
-// frame by frame until it is let go: the press that opened a fade must not
-// do its own job in the game behind it. Each wait calls this once a frame;
-// with nothing held it makes no call.
+// The key is held in the key state table (IsKeyDown).
+bool ClaimedKeyHeld(uint32_t key);
+// A control found held by ClaimedControlHeld, or a key found held by
+// ClaimedKeyHeld or IsContextKeyPressed, stays claimed with all it presses
+// through the waits for the game that its press starts (a fade, a rebuild,
+// a visit's set-up, the main loop's next passes), frame by frame until it is
+// let go: the press that opened a fade must not do its own job in the game
+// behind it. Each wait calls this once a frame; with nothing held it makes
+// no call.
 void KeepHeldControlsClaimed();
 void ForgetHeldControls();  // at each start of the script

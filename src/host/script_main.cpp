@@ -92,6 +92,8 @@ void ScriptMain() {
     ScriptStartUp();
     for (;;) {
         MainLoopPass();
+        // A press the pass answered is still the script's while held.
+        KeepHeldControlsClaimed();
         scriptWait(0);
     }
 }

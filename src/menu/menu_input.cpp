@@ -8,10 +8,8 @@
 
 namespace {
 
-bool KeyHeld(uint32_t key) { return key != kNoKey && IsKeyDown(key); }
-
 bool ButtonHeld(const ButtonBinding& button) {
-    return KeyHeld(button.firstKey) || KeyHeld(button.secondKey) ||
+    return ClaimedKeyHeld(button.firstKey) || ClaimedKeyHeld(button.secondKey) ||
            ClaimedControlHeld(button.control);
 }
 
@@ -26,11 +24,10 @@ void GetMenuButtons(bool* select, bool* back, bool* up, bool* down) {
 }
 
 void ClaimMenuControls() {
-    ClaimControl(kPhoneControl);
-    for (int i = 0; i < kMenuButtonCount; ++i) {
-        const int32_t control = menuButtonBindings[i].control;
-        bool claimed = control == kPhoneControl;
-        for (int j = 0; j < i; ++j) claimed = claimed || menuButtonBindings[j].control == control;
-        if (!claimed) ClaimControl(control);
-    }
+    const ButtonBinding phone{kNoKey, kNoKey, kPhoneControl};
+    ButtonBinding claimed[1 + kMenuButtonCount] = {phone};
+    for (int i = 0; i < kMenuButtonCount; ++i) claimed[1 + i] = menuButtonBindings[i];
+    ClaimBindings(claimed, 1 + kMenuButtonCount);
+    // A press that opened the menu may still be held (E at the shop).
+    KeepHeldControlsClaimed();
 }

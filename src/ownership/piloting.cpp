@@ -50,7 +50,6 @@ constexpr int32_t kDockBlipColour = 22;
 constexpr float kDockRadius = 50.0f;
 
 // Leaving a vehicle: locked while at the helm.
-constexpr int32_t kControlGroup = 2;
 constexpr int32_t kExitVehicleControl = 75;
 
 Vector3 YachtPosition() { return GetEntityCoords(yachtEntities.yachtRoot, false); }
@@ -78,6 +77,9 @@ void Dock(int32_t anchorage) {
     RecordStep("docking prompt answered: anchorage %d", anchorage);
     interactionBusy = true;
     relocationTarget = anchorage;
+    // The exit control, if held now, stays the script's through the fade:
+    // else the player would leave the boat behind the black screen.
+    ClaimedControlHeld(kExitVehicleControl);
     LeaveTheHelm(PlayerPedId());
     RelocateYacht();
     ClearPiloting();
@@ -180,7 +182,7 @@ void SteerFrame() {
     CalmWaterOff();
     const Vector3 p = YachtPosition();
     CalmWaterAt(p, kPilotWaveScale);
-    DisableControlAction(kControlGroup, kExitVehicleControl, true);
+    ClaimControl(kExitVehicleControl);  // and F's other control
 
     for (int32_t i = 1; i <= kAnchorageCount; ++i) {
         const bool nearDock = Distance3D(GetBlipCoords(dockBlips[i - 1]), p) < kDockRadius;

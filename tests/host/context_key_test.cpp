@@ -48,11 +48,16 @@ TEST_F(ContextKeyTest, AMovedKeyAndControlAnswerAndTheOldOnesDoNot) {
     EXPECT_EQ(a.keyReads, 1);
 
     sim::SetControlPressed(2, 74, true);
-    sim::SetAsyncKey(0x45, true);
     a = Ask();
-    EXPECT_FALSE(a.pressed) << "control 74 and E no longer count";
+    EXPECT_FALSE(a.pressed) << "control 74 no longer counts";
     EXPECT_EQ(a.controls, std::vector<int>{51});
     sim::SetControlPressed(2, 74, false);
+
+    // E is no longer the key, but in the game it also presses control 51.
+    sim::SetAsyncKey(0x45, true);
+    a = Ask();
+    EXPECT_TRUE(a.pressed) << "E, through control 51";
+    EXPECT_EQ(a.keyReads, 0);
     sim::SetAsyncKey(0x45, false);
 
     sim::SetControlPressed(2, 51, true);

@@ -2,9 +2,11 @@
 // control does its own job in every frame no script disabled it; a prompt
 // takes its context control for the frames it shows; the prompt names the
 // key and control that work once the settings have moved them.
+#include <set>
 #include <string>
 #include <vector>
 
+#include "data/key_controls.h"
 #include "host/game_calls.h"
 #include "host/host_library.h"
 #include "host/keyboard_state.h"
@@ -63,6 +65,53 @@ TEST_F(GameControlsTest, AHeldControlDoesItsJobInEveryFrameThatDidNotDisableIt) 
     sim::RunFrames(3);
     EXPECT_EQ(sim::GameActions().size(), 3u) << "released: nothing more";
     EXPECT_EQ(sim::GameActionName(500), "control 500") << "every control has a job";
+}
+
+// A held key presses the controls the game binds to it, through the key's
+// messages or its state alone, and each does its job: the sim and the
+// product's table of them agree row by row, and a key of no row presses
+// nothing.
+TEST_F(GameControlsTest, AHeldKeyPressesEveryControlTheGameBindsToIt) {
+    const auto jobsWhileHeld = [](uint32_t key, bool throughMessages) {
+        const size_t from = sim::GameActions().size();
+        if (throughMessages) sim::HoldKey(key); else sim::SetAsyncKey(static_cast<int>(key), true);
+        sim::RunFrames(1);
+        if (throughMessages) sim::ReleaseKey(key); else sim::SetAsyncKey(static_cast<int>(key), false);
+        std::set<int> controls;
+        for (size_t i = from; i < sim::GameActions().size(); ++i) controls.insert(sim::GameActions()[i].control);
+        return controls;
+    };
+    for (const KeyControlsRow& row : kKeyControlRows) {
+        std::set<int> expected;
+        for (int32_t c : row.controls)
+            if (c != 0) expected.insert(c);
+        EXPECT_EQ(jobsWhileHeld(row.key, false), expected) << "key " << row.key;
+        EXPECT_EQ(jobsWhileHeld(row.key, true), expected) << "key " << row.key << " through its messages";
+    }
+    // What the prompts and menus rely on, from the control list itself.
+    const struct {
+        uint32_t key;
+        std::set<int> among;
+    } facts[] = {
+        {0x45, {51, 38, 86}}, {0x0D, {18, 176, 201}}, {0x08, {177, 202}}, {0x26, {27, 172}},
+        {0xA4, {19}},         {0x52, {45}},           {0x20, {18, 22}},   {0x01, {18, 24}},
+        {0x48, {74}},         {0x46, {75}},
+    };
+    for (const auto& fact : facts) {
+        const std::set<int> pressed = jobsWhileHeld(fact.key, false);
+        for (int c : fact.among) EXPECT_EQ(pressed.count(c), 1u) << "key " << fact.key << ", control " << c;
+    }
+    EXPECT_TRUE(jobsWhileHeld(0x60, true).empty()) << "numeric keypad 0 is bound to nothing";
+
+    // A key's control reads as held, disabled or not, as the pad's would.
+    sim::HoldKey(0x0D);
+    bool read = false;
+    RunOnScript([&read] {
+        DisableControlAction(kGroup, 18, true);
+        read = IsDisabledControlPressed(kGroup, 18) && !IsControlPressed(kGroup, 18);
+    });
+    sim::ReleaseKey(0x0D);
+    EXPECT_TRUE(read) << "Enter holds control 18";
 }
 
 // The shop's prompt takes the context control for the frames it shows: a
@@ -132,6 +181,7 @@ TEST_F(GameControlsTest, TheShopPromptNamesAMovedKey) {
     sim::RunFrames(1);
     sim::SetAsyncKey('G', false);
     EXPECT_TRUE(interactionBusy);
+    EXPECT_TRUE(harness::NoGameActionsSince()) << "G is also the grenade and the detonator";
 }
 
 }  // namespace

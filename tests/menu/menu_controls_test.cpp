@@ -6,10 +6,13 @@
 #include <functional>
 #include <string>
 
+#include "host/host_library.h"
+#include "host/keyboard_state.h"
 #include "menu/option_menus.h"
 #include "menu/menu_rows.h"
 #include "sim/sim.h"
 #include "tests/menu/menu_fixture.h"
+#include "tests/support/menu_keys.h"
 
 namespace {
 
@@ -38,7 +41,62 @@ protected:
         sim::SetControlPressed(kGroup, control, false);
         RunFrames(1);
     }
+    // The same with a key: through its messages, or (a mouse button) its
+    // state alone.
+    void PressKey(uint32_t key, bool messages, const std::function<bool()>& done, const std::string& what) {
+        if (messages) sim::HoldKey(key); else sim::SetAsyncKey(static_cast<int>(key), true);
+        RunUntil(done, 400, what);
+        if (messages) sim::ReleaseKey(key); else sim::SetAsyncKey(static_cast<int>(key), false);
+        RunFrames(1);
+    }
 };
+
+// Every key that drives a menu also presses controls of the game (Enter is
+// also the phone's select, Space also the jump, R also the reload, Left Alt
+// the character wheel...): the menu keeps them all to itself, its own keys
+// and those that press its pad controls alike.
+TEST_F(MenuControlsTest, EveryKeyThatDrivesTheMenuDoesNothingElseInTheGame) {
+    using namespace menu_keys;
+    const struct {
+        const char* name;
+        uint32_t key;
+        bool messages;
+        int32_t toRow;  // the row it scrolls to from row 1, or -1: it selects Change camera
+    } keys[] = {
+        {"Down arrow", kDownArrow, true, 2}, {"numeric keypad 2", kNumpad2, true, 2},
+        {"Up arrow", kUpArrow, true, 0},     {"numeric keypad 8", kNumpad8, true, 0},
+        {"Alt (control 19)", 0x12, true, 2}, {"Enter", kEnter, true, -1},
+        {"numeric keypad 5", kNumpad5, true, -1}, {"Space (control 18)", 0x20, true, -1},
+        {"left mouse button (control 18)", 0x01, false, -1},
+    };
+    keyboardHandlerRegister(OnKeyboardMessage);  // as the loaded script does
+    for (const auto& k : keys) {
+        OpenModelMenu();
+        Press(19, [] { return modelRow == 1; }, "down to row 1");
+        const size_t from = sim::GameActions().size();
+        if (k.toRow >= 0) {
+            const int32_t to = k.toRow;
+            PressKey(k.key, k.messages, [to] { return modelRow == to; }, k.name);
+        } else {
+            Press(19, [] { return modelRow == kChangeCameraRow; }, "down to Change camera");
+            const int32_t cam = sim::RenderingCamera();
+            PressKey(k.key, k.messages, [cam] { return sim::RenderingCamera() != cam; }, k.name);
+        }
+        EXPECT_TRUE(harness::NoGameActionsSince(from)) << k.name;
+        Press(45, [this] { return !MenuShowing(); }, "the menu to close");
+    }
+    const struct {
+        const char* name;
+        uint32_t key;
+    } backs[] = {{"Backspace", kBackspace}, {"numeric keypad 0", kNumpad0}, {"R (control 45)", 0x52}};
+    for (const auto& b : backs) {
+        OpenModelMenu();
+        const size_t from = sim::GameActions().size();
+        PressKey(b.key, true, [this] { return !MenuShowing(); }, b.name);
+        EXPECT_TRUE(harness::NoGameActionsSince(from)) << b.name;
+    }
+    keyboardHandlerUnregister(OnKeyboardMessage);
+}
 
 TEST_F(MenuControlsTest, ScrollingSelectingAndGoingBackDoNothingElseInTheGame) {
     OpenModelMenu();

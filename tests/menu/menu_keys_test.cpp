@@ -205,9 +205,14 @@ TEST_F(MenuKeysTest, AButtonWithoutAControlAsksTheGameForNone) {
     PressBack(menu, {false, kNumpad0});
     EXPECT_EQ(sim::Log().CountOf("IsControlPressed"), 0u);
     EXPECT_TRUE(ControlsAskedSince(from).empty());
-    // None disables nothing: only the phone, whose Up arrow the menus use.
-    for (const sim::Call* call : sim::Log().CallsTo("DisableControlAction"))
-        EXPECT_EQ(call->args[1].Int(), 27) << "frame " << call->frame;
+    // None disables no control of its own: only the phone, whose Up arrow
+    // the menus use, and what the buttons' keys press in the game (Enter
+    // presses 18), never back's and down's old controls, which none of
+    // their keys press.
+    for (const sim::Call* call : sim::Log().CallsTo("DisableControlAction")) {
+        EXPECT_NE(call->args[1].Int(), 45) << "frame " << call->frame;
+        EXPECT_NE(call->args[1].Int(), 19) << "frame " << call->frame;
+    }
 }
 
 }  // namespace

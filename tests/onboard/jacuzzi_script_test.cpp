@@ -100,6 +100,32 @@ INSTANTIATE_TEST_SUITE_P(
                                   194.99986f}),
     [](const ::testing::TestParamInfo<BetweenCase>& p) { return std::string(p.param.name); });
 
+// ---- the E key ---------------------------------------------------------------------------
+
+// E is also the game's context, pickup and talk: held from the prompt into
+// the water (through the fade and the sitting down), and again from the way
+// out's prompt until the player stands free, it does nothing else.
+TEST_F(JacuzziScriptTest, EInAndOutOfTheWaterDoesNothingElseInTheGame) {
+    ASSERT_NO_FATAL_FAILURE(ComeAboard());
+    sim::SetPlayerPosition(Place(2));
+    RunFrames(2);
+    const size_t from = sim::GameActions().size();
+    sim::random::Queue({2, 1});
+    sim::HoldKey('E');
+    ASSERT_TRUE(RunUntil([] { return jacuzziState == kJacuzziLoading; }, 5, "the way in"));
+    ASSERT_TRUE(RunUntil([] { return jacuzziState == kJacuzziInWater; }, 200, "the first clip"));
+    sim::ReleaseKey('E');
+    RunFrames(5);
+    EXPECT_EQ(Help(), Texts{kExitHelp});
+    EXPECT_TRUE(harness::NoGameActionsSince(from)) << "the way in";
+
+    sim::HoldKey('E');
+    ASSERT_TRUE(RunUntil([] { return jacuzziState == kJacuzziOutside; }, 300, "the way out"));
+    RunFrames(10);
+    sim::ReleaseKey('E');
+    EXPECT_TRUE(harness::NoGameActionsSince(from)) << "the way out";
+}
+
 // ---- a change of character in the water -------------------------------------------------
 
 struct SwitchCase {

@@ -41,6 +41,7 @@ TEST_F(BuyPromptTest, ThePromptShowsOnlyCloserThanTwoMetresAndOnlyThereTheKeyOpe
     EXPECT_EQ(sim::Log().CountOf("DoScreenFadeOut"), 0u);
     EXPECT_FALSE(interactionBusy);
     sim::SetAsyncKey(kKeyE, false);
+    EXPECT_EQ(sim::GameActionsOf(38), 20u) << "away from the prompt E is the game's: a pickup";
 
     sim::SetPlayerPosition(sim::Vec3{kShopPoint.x + 1.99f, kShopPoint.y, kShopPoint.z});
     RunFrames(3);
@@ -57,9 +58,13 @@ TEST_F(BuyPromptTest, ThePromptShowsOnlyCloserThanTwoMetresAndOnlyThereTheKeyOpe
     EXPECT_EQ(yachtRecord.anchorage, 12) << "the showroom";
 }
 
+// E also presses the game's context, pickup and horn controls: the prompt,
+// and the visit it opens, keep them all the script's while it is held.
 TEST_F(BuyPromptTest, AKeyStillHeldAfterAVisitWithoutAPurchaseOpensNothingMore) {
     StartAt(sim::Vec3{kShopPoint.x + 0.5f, kShopPoint.y, kShopPoint.z});
     sim::SetAsyncKey(kKeyE, true);  // held down from here to the end
+    ASSERT_TRUE(RunUntil([] { return interactionBusy; }, 10, "the visit to open"));
+    EXPECT_TRUE(harness::NoGameActionsSince()) << "E at the prompt";
     WaitForMenu("BRINECREST");
     Choose(&purchaseRow, kPurchaseRows, kExitRow);
     RunUntil([] { return !interactionBusy; }, 3000, "the visit to end");
@@ -70,6 +75,13 @@ TEST_F(BuyPromptTest, AKeyStillHeldAfterAVisitWithoutAPurchaseOpensNothingMore) 
     EXPECT_EQ(Hulls(), 0u);
     EXPECT_TRUE(sim::FeedPosts().empty());
     EXPECT_EQ(sim::LiveBlipsNamed("Buy a Brinecrest").size(), 1u) << "the shop stays";
+    EXPECT_TRUE(harness::NoGameActionsSince()) << "E held through the visit and after it";
+    sim::SetAsyncKey(kKeyE, false);
+    RunFrames(2);
+    sim::SetAsyncKey(kKeyE, true);
+    RunFrames(3);
+    sim::SetAsyncKey(kKeyE, false);
+    EXPECT_EQ(sim::GameActionsOf(51), 3u) << "let go and pressed again away from the prompt: the game's";
 }
 
 // Keys the player chose in the settings file: the shop opens with the new

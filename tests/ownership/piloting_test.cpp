@@ -325,7 +325,8 @@ TEST_F(PilotingTest, EachFrameComesLastAndMovesTheWaterLocksTheExitAndLooksAtEve
     for (size_t k = i; k < calls.size(); ++k) roles.push_back(calls[k].role);
     std::vector<std::string> expected = {"DoesEntityExist",     "PlayerPedId",   "IsPedInVehicle",
                                          "RemoveWaterCalmingQuad", "SetWaveScale", "GetEntityCoords",
-                                         "AddWaterCalmingQuad", "SetWaveScale",  "DisableControlAction"};
+                                         "AddWaterCalmingQuad", "SetWaveScale",  "DisableControlAction",
+                                         "DisableControlAction"};
     for (int dock = 0; dock < kAnchorageCount; ++dock) {
         expected.push_back("GetBlipCoords");
         expected.push_back("GetDistanceBetweenCoords");
@@ -343,9 +344,10 @@ TEST_F(PilotingTest, EachFrameComesLastAndMovesTheWaterLocksTheExitAndLooksAtEve
     EXPECT_EQ(calls[i + 7].args[0].real, 0.005f);
     EXPECT_EQ((std::vector<int>{calls[i + 8].args[0].Int(), calls[i + 8].args[1].Int(), calls[i + 8].args[2].Int()}),
               (std::vector<int>{2, 75, 1}));
+    EXPECT_EQ(calls[i + 9].args[1].Int(), 23) << "F, the exit's key, is also enter vehicle";
     for (int dock = 0; dock < kAnchorageCount; ++dock) {
-        const sim::Call& coords = calls[i + 9 + 2 * static_cast<size_t>(dock)];
-        const sim::Call& distance = calls[i + 10 + 2 * static_cast<size_t>(dock)];
+        const sim::Call& coords = calls[i + 10 + 2 * static_cast<size_t>(dock)];
+        const sim::Call& distance = calls[i + 11 + 2 * static_cast<size_t>(dock)];
         EXPECT_EQ(coords.args[0].Int(), dockBlips[dock]);
         const sim::Vec3 b = Anchorage(dock + 1);
         EXPECT_EQ((std::vector<float>{distance.args[0].real, distance.args[1].real, distance.args[2].real,
@@ -411,7 +413,8 @@ TEST_F(PilotingTest, TheYachtAndOneCalmAreaFollowTheBoatEveryFrame) {
     EXPECT_GT(sim::Distance(YachtAt(), a), 1100.0f);
     EXPECT_EQ(anchorPosition.x, startedFrom.x);
     EXPECT_EQ(anchorPosition.y, startedFrom.y);
-    EXPECT_EQ(sim::Log().CountOf("DisableControlAction") - locksBefore, static_cast<size_t>(frames));
+    // The exit control and F's other control, enter vehicle.
+    EXPECT_EQ(sim::Log().CountOf("DisableControlAction") - locksBefore, 2 * static_cast<size_t>(frames));
     EXPECT_TRUE(piloting);
     EXPECT_TRUE(yachtSpawned);
     EXPECT_EQ(nameBoardState, 3) << "the boards stay while piloting";
@@ -482,6 +485,36 @@ TEST_F(PilotingTest, TheHelmsExitControlAndTheDockPromptsControlDoNothingElse) {
     EXPECT_EQ(sim::GameActionsOf(74), 0u) << "no headlights";
     ASSERT_TRUE(RunUntil([] { return !piloting; }, 2000, "the docking to finish"));
     EXPECT_EQ(yachtRecord.anchorage, 12);
+}
+
+// E at the dock prompt is also the horn and the pickup, and F at the helm is
+// also enter vehicle besides leaving the boat: E docks and does nothing
+// else, and F held from the helm through the docking's fade, until the
+// player stands on the bridge, takes no one out of the boat behind the
+// black screen; let go, F is the game's again.
+TEST_F(PilotingTest, EAtTheDockAndFHeldThroughTheDockingsFadeDoNothingElse) {
+    ASSERT_NO_FATAL_FAILURE(StartMoored());
+    ASSERT_NO_FATAL_FAILURE(TakeTheHelm());
+    const size_t from = sim::GameActions().size();
+    sim::HoldKey('F');
+    RunFrames(10);
+    EXPECT_TRUE(harness::NoGameActionsSince(from)) << "F at the helm";
+    const size_t fades = sim::Log().CountOf("DoScreenFadeOut");
+    sim::HoldKey('E');
+    ASSERT_TRUE(RunUntil([fades] { return sim::Log().CountOf("DoScreenFadeOut") > fades; }, 20, "the docking"));
+    sim::ReleaseKey('E');
+    ASSERT_TRUE(RunUntil([] { return !piloting; }, 2000, "the docking to finish"));
+    EXPECT_EQ(yachtRecord.anchorage, 12);
+    RunFrames(10);
+    EXPECT_TRUE(harness::NoGameActionsSince(from)) << "E and F through the docking";
+    EXPECT_EQ(sim::GameActionsOf(86), 0u) << "no horn";
+    EXPECT_EQ(sim::GameActionsOf(75), 0u) << "no one left the boat";
+    sim::ReleaseKey('F');
+    RunFrames(2);
+    sim::HoldKey('F');
+    RunFrames(2);
+    sim::ReleaseKey('F');
+    EXPECT_EQ(sim::GameActionsOf(23), 2u) << "on the bridge, a new press of F is the game's";
 }
 
 // Driving to anchorage 5 and docking there: moored at 5, saved, the boat

@@ -136,6 +136,15 @@ size_t ExpectFadedOutFirst(size_t from) {
     return i;
 }
 
+::testing::AssertionResult NoGameActionsSince(size_t from) {
+    const std::vector<sim::GameAction>& actions = sim::GameActions();
+    if (actions.size() <= from) return ::testing::AssertionSuccess();
+    const sim::GameAction& first = actions[from];
+    return ::testing::AssertionFailure() << actions.size() - from << " game actions, the first "
+                                         << first.name << " (control " << first.control << ") at frame "
+                                         << first.frame;
+}
+
 void WalkPlayerTo(const sim::Vec3& target, float metresPerFrame) {
     for (;;) {
         const sim::Vec3 at = sim::PlayerPosition();

@@ -49,6 +49,10 @@ protected:
 // returns the index of the first call after that.
 size_t ExpectFadedOutFirst(size_t from);
 
+// The game did no job of a held control or key since the index given (of
+// sim::GameActions()); else fails, naming the first job and its frame.
+::testing::AssertionResult NoGameActionsSince(size_t from = 0);
+
 // Walks the player in a straight line at the given speed, one step a frame,
 // until they reach the point (the script runs every frame meanwhile).
 void WalkPlayerTo(const sim::Vec3& target, float metresPerFrame);
