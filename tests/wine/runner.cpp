@@ -101,7 +101,8 @@ int main(int argc, char** argv) {
     sim->runFrames(30);
     Check(sim->scriptRunning(), "the script runs on its fiber");
     Check(sim->scriptWaitCount() == 30, "one scriptWait per frame (" + std::to_string(sim->scriptWaitCount()) + ")");
-    Check(std::strcmp(sim->firstCallRole(), "LoadOnlineMaps") == 0, "the first game call is LoadOnlineMaps");
+    Check(std::strcmp(sim->firstCallRole(), "GetMissionFlag") == 0,
+          "the first game call asks for the mission flag, before the map data is switched");
 
     // The owned yacht streams in around the player and its name boards come up.
     sim->runUntil([] { return sim->drawsLastFrameCount() > 0; }, 3000);
