@@ -5,8 +5,15 @@
 #include <cmath>
 
 #include "sim/entities.h"
+#include "sim/handle_pool.h"
 
 namespace sim {
+
+namespace {
+
+constexpr int32_t kFirstEntityHandle = 1000;
+
+}  // namespace
 
 namespace world {
 
@@ -78,7 +85,9 @@ bool EntityExists(int32_t handle) {
 Entity& CreateEntity(EntityKind kind, uint32_t model, const Vec3& position, float heading, const std::string& role) {
     world::State& s = world::Get();
     Entity e;
-    e.handle = s.nextHandle++;
+    e.handle = LowestFreeHandle(s.entities, kFirstEntityHandle);
+    e.serial = s.nextSerial++;
+    ForgetDetails(e.handle);
     e.kind = kind;
     e.model = model;
     e.position = position;
@@ -87,6 +96,30 @@ Entity& CreateEntity(EntityKind kind, uint32_t model, const Vec3& position, floa
     e.createdBy = role;
     s.liveEntities.insert(e.handle);
     return s.entities[e.handle] = e;
+}
+
+void HandToScript(int32_t handle) {
+    const Entity* e = FindEntity(handle);
+    if (e != nullptr) world::Get().handedToScript[handle] = e->serial;
+}
+
+uint64_t StaleForScript(int32_t handle) {
+    const auto& handed = world::Get().handedToScript;
+    auto it = handed.find(handle);
+    if (it == handed.end()) return 0;
+    const Entity* e = FindEntity(handle);
+    return e != nullptr && e->serial == it->second ? 0 : it->second;
+}
+
+uint64_t SerialOf(int32_t handle) {
+    const Entity* e = FindEntity(handle);
+    return e == nullptr ? 0 : e->serial;
+}
+
+bool SerialExists(uint64_t serial) {
+    for (int32_t handle : world::Get().liveEntities)
+        if (FindEntity(handle)->serial == serial) return true;
+    return false;
 }
 
 void DeleteEntity(int32_t handle) {

@@ -10,7 +10,10 @@ namespace sim {
 
 namespace {
 
-void PlayerPedIdHandler(const NativeCall& c) { c.ReturnInt(PlayerPed()); }
+void PlayerPedIdHandler(const NativeCall& c) {
+    HandToScript(PlayerPed());
+    c.ReturnInt(PlayerPed());
+}
 void DoesEntityExistHandler(const NativeCall& c) { c.ReturnBool(EntityExists(c.Int(0))); }
 void GetEntityCoordsHandler(const NativeCall& c) {
     if (FindEntity(c.Int(0)) == nullptr) ReportError("GetEntityCoords of an entity that never existed");

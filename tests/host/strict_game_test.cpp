@@ -134,12 +134,13 @@ TEST_F(StrictGameTest, ARemovedSectionTakesItsHullAwayFramesLaterAndOnlyThenPlac
     sim::RunFrames(5);
     const int32_t old = sim::PlacedHull(kSection);
     ASSERT_NE(old, 0);
+    const uint64_t oldHull = sim::SerialOf(old);  // its handle may name the new hull later
 
     RemoveIpl(kSection);
     RequestIpl(kSection);  // straight back, as a rebuild at the same anchorage does
     EXPECT_TRUE(DoesEntityExist(old)) << "the removal takes frames";
     int framesToGo = 0;
-    while (DoesEntityExist(old) && framesToGo < 100) {
+    while (sim::SerialExists(oldHull) && framesToGo < 100) {
         EXPECT_EQ(sim::PlacedHull(kSection), 0) << "no second hull while the first is still there";
         sim::RunFrame();
         ++framesToGo;
@@ -149,7 +150,7 @@ TEST_F(StrictGameTest, ARemovedSectionTakesItsHullAwayFramesLaterAndOnlyThenPlac
     sim::RunFrames(5);
     const int32_t fresh = sim::PlacedHull(kSection);
     EXPECT_NE(fresh, 0);
-    EXPECT_NE(fresh, old);
+    EXPECT_NE(sim::SerialOf(fresh), oldHull);
     EXPECT_EQ(sim::LiveEntitiesOfModel(kHull).size(), 1u);
 }
 
