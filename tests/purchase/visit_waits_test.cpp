@@ -163,4 +163,23 @@ TEST_F(ShopTest, ADeathInTheVisitIsNotToldAsMissingMapData) {
     EXPECT_FALSE(PlayerFrozen());
 }
 
+// A visit left while the name boards still load (one board's model the game
+// is slow to give): no yacht comes back for a player who owns none, so the
+// boards' model claims go with the visit.
+TEST_F(ShopTest, AVisitLeftWhileTheBoardsLoadGivesTheirModelsBack) {
+    sim::SetStat(CashStat(), 10000000);
+    MakeShopMarkers();
+    sim::SetModelMissing(0x68A1D07A);  // the stern board
+    StartVisit([] {
+        if (PreparePreview()) PurchaseMenu();
+        Checkout();
+    });
+    RunFrames(5);
+    ASSERT_EQ(sim::ClaimedModels().count(0x68A1D07A), 1u);
+    Choose(&purchaseRow, kPurchaseRows, kExitRow);
+    WaitForVisitToEnd();
+    EXPECT_TRUE(sim::ClaimedModels().empty());
+    EXPECT_EQ(yachtRecord.owned, 0);
+}
+
 }  // namespace
