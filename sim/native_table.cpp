@@ -71,14 +71,16 @@ void ResetPending() {
 }
 
 // Only the existence test may name an entity that was deleted.
-// A handle the game has handed to another entity since the script got it:
-// even asking whether it exists would answer for the other one.
+// A handle the game has handed to another entity since the script got it,
+// or one the script knows is gone: even asking whether it exists would
+// answer for whoever holds it next.
 bool NamesAnEntityHandedOn(const Call& call) {
     for (size_t i = 0; i < call.args.size(); ++i) {
         if (call.args[i].kind != 'e' || !call.args[i].pushed || call.args[i].Int() == 0) continue;
         if (StaleForScript(call.args[i].Int()) == 0) continue;
         ReportError(call.role + " on #" + std::to_string(call.args[i].Int()) + " (argument " + std::to_string(i + 1) +
-                    "): the script's entity of that handle is gone, and the game has given the handle to another");
+                    "): the script's entity of that handle is gone (the script had learned so, or the game has "
+                    "given the handle to another)");
         return true;
     }
     return false;

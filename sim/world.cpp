@@ -100,13 +100,20 @@ Entity& CreateEntity(EntityKind kind, uint32_t model, const Vec3& position, floa
 
 void HandToScript(int32_t handle) {
     const Entity* e = FindEntity(handle);
-    if (e != nullptr) world::Get().handedToScript[handle] = e->serial;
+    if (e == nullptr) return;
+    world::Get().handedToScript[handle] = e->serial;
+    world::Get().knownGoneToScript.erase(handle);
+}
+
+void ScriptLearnsGone(int32_t handle) {
+    if (world::Get().handedToScript.count(handle) != 0) world::Get().knownGoneToScript.insert(handle);
 }
 
 uint64_t StaleForScript(int32_t handle) {
     const auto& handed = world::Get().handedToScript;
     auto it = handed.find(handle);
     if (it == handed.end()) return 0;
+    if (world::Get().knownGoneToScript.count(handle) != 0) return it->second;
     const Entity* e = FindEntity(handle);
     return e != nullptr && e->serial == it->second ? 0 : it->second;
 }

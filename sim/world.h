@@ -78,9 +78,14 @@ Entity& CreateEntity(EntityKind kind, uint32_t model, const Vec3& position, floa
 void DeleteEntity(int32_t handle);
 // The game hands the entity the handle names now to the script.
 void HandToScript(int32_t handle);
-// The handle was handed to the script for an entity that is no longer the
-// one it names (0 when not: never handed, or still the same entity); else
-// the serial of the script's entity.
+// The script has learned that its entity of this handle is gone (it deleted
+// it, or the game answered that it does not exist): from now on it may name
+// the handle only once the game hands it over again.
+void ScriptLearnsGone(int32_t handle);
+// Whether the script may no longer name the handle: it was handed to the
+// script for an entity that is no longer the one it names, or the script has
+// learned that entity is gone. 0 when it may (never handed, or still the
+// same entity and not known gone).
 uint64_t StaleForScript(int32_t handle);
 // For tests that follow one entity through handles handed out again.
 uint64_t SerialOf(int32_t handle);           // 0 when the handle never named an entity
@@ -177,6 +182,7 @@ struct State {
     std::set<int32_t> liveEntities;
     uint64_t nextSerial = 1;
     std::map<int32_t, uint64_t> handedToScript;  // handle -> serial of the entity the script was given
+    std::set<int32_t> knownGoneToScript;          // handed, and since learned gone
     int32_t playerPed = 0;
     uint32_t playerModel = 0;
     Fade fade;

@@ -121,6 +121,7 @@ void DeleteByPointer(const NativeCall& c, EntityKind kind) {
         other.vehicle = 0;
     }
     DeleteEntity(*handle);
+    ScriptLearnsGone(*handle);
     *handle = 0;
 }
 void DeleteObjectHandler(const NativeCall& c) { DeleteByPointer(c, EntityKind::Object); }

@@ -75,15 +75,17 @@ TEST_F(StrictGameTest, NothingIsMadeFromAModelThatHasNotLoaded) {
     }
 }
 
-TEST_F(StrictGameTest, ADeletedEntityAnswersOnlyWhetherItExists) {
+TEST_F(StrictGameTest, ADeletedEntityIsNamedByNoCallOfTheScriptThatDeletedIt) {
     Load(kHull);
     Object part = CreateObjectNoOffset(kHull, 1, 2, 3, false, false, false);
     const Object root = CreateObjectNoOffset(kHull, 1, 2, 3, false, false, false);
     const Object deleted = part;
     DeleteObject(&part);
 
-    EXPECT_FALSE(DoesEntityExist(deleted));
-    EXPECT_TRUE(TakeErrors().empty());
+    // The script that deleted it knows it is gone: not even whether it
+    // exists is asked again (the game may have handed the number on).
+    DoesEntityExist(deleted);
+    ASSERT_EQ(TakeErrors().size(), 1u);
 
     const std::function<void()> careless[] = {
         [&] { GetEntityCoords(deleted, false); },
@@ -215,6 +217,38 @@ TEST_F(StrictGameTest, AFreedPoolHandleIsHandedOutAgainAndFreeingOneNotLiveFails
         pool.free(first);
         EXPECT_TRUE(TakeErrors().empty());
     }
+}
+
+// Entity handles are pool slots too: one the game took away goes to the next
+// entity made, another script's, and the script that kept the old number
+// names no one of its own with it, not even to ask whether it exists, until
+// the game hands that number to it again.
+TEST_F(StrictGameTest, AFreedEntityHandleGoesToTheNextEntityAndTheOldOneNamesNothingOfTheScripts) {
+    Load(kHull);
+    const Object kept = CreateObjectNoOffset(kHull, 1, 2, 3, false, false, false);
+    const Object other = CreateObjectNoOffset(kHull, 1, 2, 3, false, false, false);
+    sim::DeleteEntity(kept);  // the game's doing, unseen by the script
+    const sim::Entity& theirs = sim::CreateEntity(sim::EntityKind::Object, kHull, sim::Vec3{}, 0.0f, "another script");
+    ASSERT_EQ(theirs.handle, kept) << "the lowest free number";
+
+    const std::function<void()> stale[] = {
+        [&] { DoesEntityExist(kept); },
+        [&] { SetEntityVisible(kept, false, false); },
+        [&] { AttachEntityToEntity(other, kept, 0, 0, 0, 0, 0, 0, 0, true, true, true, false, 2, true); },
+    };
+    for (const auto& call : stale) {
+        call();
+        const std::vector<std::string> errors = TakeErrors();
+        ASSERT_EQ(errors.size(), 1u) << sim::Log().All().back().Describe();
+        EXPECT_NE(errors[0].find(std::to_string(kept)), std::string::npos) << errors[0];
+    }
+    EXPECT_TRUE(sim::FindEntity(theirs.handle)->visible) << "the other script's entity untouched";
+
+    sim::DeleteEntity(theirs.handle);
+    const Object again = CreateObjectNoOffset(kHull, 1, 2, 3, false, false, false);
+    ASSERT_EQ(again, kept);
+    EXPECT_TRUE(DoesEntityExist(again)) << "handed to the script anew, the number is its own again";
+    EXPECT_TRUE(TakeErrors().empty());
 }
 
 // Eight calming areas for every script together: the ninth is refused with
