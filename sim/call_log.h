@@ -20,6 +20,7 @@ struct Value {
     std::string text;       // s (empty for a null pointer, see isNull)
     bool isNull = false;    // s, p
     uintptr_t address = 0;  // s, p
+    uint64_t serial = 0;    // e: which entity the handle named at the call (world.h), 0 for none
     // False for a declared argument the call did not push: the slot still
     // holds what an earlier call left there, and a handler reading it is an
     // error (NativeCall's accessors report it).

@@ -81,6 +81,7 @@ struct EntityDetails {
 };
 EntityDetails& Details(int32_t handle);
 const EntityDetails* FindDetails(int32_t handle);
+void ForgetDetails(int32_t handle);  // a handle handed out again starts bare
 
 // ---- the player in vehicles --------------------------------------------------------
 // SetPedIntoVehicle seats a ped at once; moving a seated ped with

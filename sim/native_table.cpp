@@ -71,7 +71,23 @@ void ResetPending() {
 }
 
 // Only the existence test may name an entity that was deleted.
+// A handle the game has handed to another entity since the script got it,
+// or one the script knows is gone: even asking whether it exists would
+// answer for whoever holds it next.
+bool NamesAnEntityHandedOn(const Call& call) {
+    for (size_t i = 0; i < call.args.size(); ++i) {
+        if (call.args[i].kind != 'e' || !call.args[i].pushed || call.args[i].Int() == 0) continue;
+        if (StaleForScript(call.args[i].Int()) == 0) continue;
+        ReportError(call.role + " on #" + std::to_string(call.args[i].Int()) + " (argument " + std::to_string(i + 1) +
+                    "): the script's entity of that handle is gone (the script had learned so, or the game has "
+                    "given the handle to another)");
+        return true;
+    }
+    return false;
+}
+
 bool NamesADeletedEntity(const Call& call) {
+    if (NamesAnEntityHandedOn(call)) return true;
     if (call.role == "DoesEntityExist") return false;
     for (size_t i = 0; i < call.args.size(); ++i) {
         if (call.args[i].kind != 'e' || !call.args[i].pushed) continue;
@@ -238,6 +254,8 @@ uint64_t* NativeCall() {
     }
     call.role = def->role;
     const bool decoded = Decode(*def, call);
+    for (Value& v : call.args)
+        if (v.kind == 'e' && FindEntity(v.Int()) != nullptr) v.serial = FindEntity(v.Int())->serial;
     MutableLog().Add(call);
     if (!decoded || NamesADeletedEntity(MutableLog().All().back())) return resultSlots;
     if (def->handler == nullptr) {

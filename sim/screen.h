@@ -128,8 +128,12 @@ struct CameraInfo {
     bool active = false;
     bool exists = true;
     int frameCreated = 0;
+    bool byAnotherScript = false;  // none of the script's: any call of the script on it fails
 };
 constexpr int32_t kNoCamera = -1;
+// Another script makes a camera: it takes the lowest free number, which may
+// be one the script's own camera had before it was destroyed.
+int32_t CreateAnotherScriptsCamera();
 // The camera last made with this number (numbers are handed out again once
 // freed, see sim/handle_pool.h), or null.
 const CameraInfo* FindCamera(int32_t handle);

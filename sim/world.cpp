@@ -6,8 +6,15 @@
 #include <initializer_list>
 
 #include "sim/entities.h"
+#include "sim/handle_pool.h"
 
 namespace sim {
+
+namespace {
+
+constexpr int32_t kFirstEntityHandle = 1000;
+
+}  // namespace
 
 namespace world {
 
@@ -79,7 +86,9 @@ bool EntityExists(int32_t handle) {
 Entity& CreateEntity(EntityKind kind, uint32_t model, const Vec3& position, float heading, const std::string& role) {
     world::State& s = world::Get();
     Entity e;
-    e.handle = s.nextHandle++;
+    e.handle = LowestFreeHandle(s.entities, kFirstEntityHandle);
+    e.serial = s.nextSerial++;
+    ForgetDetails(e.handle);
     e.kind = kind;
     e.model = model;
     e.position = position;
@@ -88,6 +97,37 @@ Entity& CreateEntity(EntityKind kind, uint32_t model, const Vec3& position, floa
     e.createdBy = role;
     s.liveEntities.insert(e.handle);
     return s.entities[e.handle] = e;
+}
+
+void HandToScript(int32_t handle) {
+    const Entity* e = FindEntity(handle);
+    if (e == nullptr) return;
+    world::Get().handedToScript[handle] = e->serial;
+    world::Get().knownGoneToScript.erase(handle);
+}
+
+void ScriptLearnsGone(int32_t handle) {
+    if (world::Get().handedToScript.count(handle) != 0) world::Get().knownGoneToScript.insert(handle);
+}
+
+uint64_t StaleForScript(int32_t handle) {
+    const auto& handed = world::Get().handedToScript;
+    auto it = handed.find(handle);
+    if (it == handed.end()) return 0;
+    if (world::Get().knownGoneToScript.count(handle) != 0) return it->second;
+    const Entity* e = FindEntity(handle);
+    return e != nullptr && e->serial == it->second ? 0 : it->second;
+}
+
+uint64_t SerialOf(int32_t handle) {
+    const Entity* e = FindEntity(handle);
+    return e == nullptr ? 0 : e->serial;
+}
+
+bool SerialExists(uint64_t serial) {
+    for (int32_t handle : world::Get().liveEntities)
+        if (FindEntity(handle)->serial == serial) return true;
+    return false;
 }
 
 void DeleteEntity(int32_t handle) {

@@ -44,7 +44,8 @@ struct Entity {
     int32_t handle = 0;
     EntityKind kind = EntityKind::Object;
     uint32_t model = 0;
-    bool exists = true;      // false once deleted; the handle is never reused
+    bool exists = true;      // false once deleted; the next entity made may get its handle
+    uint64_t serial = 0;     // which entity this is: a handle handed out again names a new serial
     Vec3 position;           // own position when not attached
     float heading = 0.0f;    // own heading when not attached
     Attachment attachment;
@@ -65,10 +66,30 @@ struct Entity {
 Vec3 WorldPosition(int32_t handle);
 float WorldHeading(int32_t handle);
 
-Entity* FindEntity(int32_t handle);     // any entity ever made, or null
+// Entity handles are slots of the game's pools: a deleted entity's handle is
+// the one the next entity made gets (the lowest free, sim/handle_pool.h),
+// whoever makes it, so a script that keeps a stale handle names another's
+// entity. The sim remembers which entity each handle named when the game
+// handed it to the script (a create, PlayerPedId, the hull search); a call
+// that names a handle now held by another entity fails the test.
+Entity* FindEntity(int32_t handle);     // the entity the handle names now (live or the last deleted), or null
 bool EntityExists(int32_t handle);      // made and not deleted
 Entity& CreateEntity(EntityKind kind, uint32_t model, const Vec3& position, float heading, const std::string& role);
 void DeleteEntity(int32_t handle);
+// The game hands the entity the handle names now to the script.
+void HandToScript(int32_t handle);
+// The script has learned that its entity of this handle is gone (it deleted
+// it, or the game answered that it does not exist): from now on it may name
+// the handle only once the game hands it over again.
+void ScriptLearnsGone(int32_t handle);
+// Whether the script may no longer name the handle: it was handed to the
+// script for an entity that is no longer the one it names, or the script has
+// learned that entity is gone. 0 when it may (never handed, or still the
+// same entity and not known gone).
+uint64_t StaleForScript(int32_t handle);
+// For tests that follow one entity through handles handed out again.
+uint64_t SerialOf(int32_t handle);           // 0 when the handle never named an entity
+bool SerialExists(uint64_t serial);          // that entity is still live
 std::vector<const Entity*> LiveEntities();  // the player's ped excluded
 std::vector<const Entity*> LiveEntitiesOfModel(uint32_t model);
 
@@ -164,7 +185,9 @@ struct State {
     // The handles of those that exist: passes over the live world stay as
     // short as it is, however many entities a long run has made.
     std::set<int32_t> liveEntities;
-    int32_t nextHandle = 1000;
+    uint64_t nextSerial = 1;
+    std::map<int32_t, uint64_t> handedToScript;  // handle -> serial of the entity the script was given
+    std::set<int32_t> knownGoneToScript;          // handed, and since learned gone
     int32_t playerPed = 0;
     uint32_t playerModel = 0;
     Fade fade;

@@ -71,7 +71,7 @@ int32_t ClampToInt32(int64_t value) {
 }
 
 void WorldCheckSoon();
-std::set<int32_t> entitiesOfBefore;  // see "reloads" below
+std::set<uint64_t> entitiesOfBefore;  // their serials; see "reloads" below
 bool deadBefore = false;  // the player was dead when the frame began
 bool SaveRefusedLately() { return Frame() - LastFrameSavesRefused() < 3000; }
 void ExpectCalledOffSale();
@@ -444,6 +444,7 @@ void CheckEntities(bool owned, bool built) {
     const std::set<int32_t> vehicles = VehicleSlots();
     for (const sim::Entity* e : sim::LiveEntities()) {
         if (e->createdBy == "player") continue;  // the story characters, the game's own
+        if (e->createdBy == kAnotherScript) continue;
         // A yacht vehicle the player rode away survives the despawn and
         // waits, still the yacht's, for the next one.
         if (owned && vehicles.count(e->handle) != 0) continue;
@@ -653,7 +654,7 @@ void CheckNothingOfBeforeNamed() {
     if (entitiesOfBefore.empty()) return;
     for (const sim::Call& call : sim::Log().All())
         for (const sim::Value& v : call.args)
-            if (v.kind == 'e' && entitiesOfBefore.count(v.Int()) != 0)
+            if (v.kind == 'e' && entitiesOfBefore.count(v.serial) != 0)
                 Fail("after the reload the script names an entity of before: " + call.Describe());
 }
 
@@ -846,8 +847,8 @@ bool WorldQuiet() { return quietFrames >= kQuietFrames; }
 
 void BeforeReload() {
     entitiesOfBefore.clear();
-    for (const sim::Entity* e : sim::LiveEntities()) entitiesOfBefore.insert(e->handle);
-    entitiesOfBefore.insert(sim::PlayerPed());
+    for (const sim::Entity* e : sim::LiveEntities()) entitiesOfBefore.insert(e->serial);
+    entitiesOfBefore.insert(sim::FindEntity(sim::PlayerPed())->serial);
 }
 
 void AfterReload() {

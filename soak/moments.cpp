@@ -12,6 +12,8 @@
 #include <unistd.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data/anchorages.h"
 #include "persistence/yacht_record.h"
@@ -291,8 +293,36 @@ bool MapOffByAnotherMod() { return trouble == Trouble::kMapOff; }
 bool ScreenHeldByAnotherScript() { return trouble == Trouble::kFadeNever; }
 int LastFrameSavesRefused() { return blockedUntil >= 0 ? Frame() : lastBlocked; }
 
+// ---- other scripts' entities ------------------------------------------------------------------
+// Other scripts make and delete entities of their own all the time, and the
+// game hands them the numbers it freed: a handle the script kept after its
+// entity went then names one of theirs (the sim fails a call on it). A few
+// are held at a time, near the player; the game's reload takes them too.
+constexpr uint32_t kOtherEntityOdds = 40;
+constexpr size_t kOtherEntitiesHeld = 6;
+std::vector<std::pair<int32_t, uint64_t>> otherEntities;  // handle, serial
+
+void PlayOtherScripts() {
+    if (Roll(kOtherEntityOdds) != 0) return;
+    if (otherEntities.size() < kOtherEntitiesHeld && Chance(60)) {
+        sim::Vec3 at = sim::PlayerPosition();
+        at.x += RollFloat(-200.0f, 200.0f);
+        at.y += RollFloat(-200.0f, 200.0f);
+        const sim::Entity& e = sim::CreateEntity(sim::EntityKind::Object, sim::Joaat("prop_bin_01a"), at, 0.0f,
+                                                 kAnotherScript);
+        otherEntities.emplace_back(e.handle, e.serial);
+        return;
+    }
+    if (otherEntities.empty()) return;
+    const size_t which = Roll(static_cast<uint32_t>(otherEntities.size()));
+    const auto [handle, serial] = otherEntities[which];
+    if (sim::EntityExists(handle) && sim::SerialOf(handle) == serial) sim::DeleteEntity(handle);
+    otherEntities.erase(otherEntities.begin() + static_cast<std::ptrdiff_t>(which));
+}
+
 // ---- every frame ------------------------------------------------------------------------------
 void GameMoments() {
+    PlayOtherScripts();
     FollowTheVisit();
     MaybeStrike();
     RollTheSaveFolder();

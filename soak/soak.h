@@ -50,6 +50,10 @@ struct RunCounts {
 };
 extern RunCounts counts;
 
+// What made the entities other scripts hold (moments.cpp): they take the
+// handles the game frees, and are none of the script's.
+constexpr const char* kAnotherScript = "another script";
+
 // One frame of the game, then every per-frame check. When the run's frames
 // are spent it ends the run (and the process); it never returns then.
 void Step();

@@ -10,8 +10,15 @@ namespace sim {
 
 namespace {
 
-void PlayerPedIdHandler(const NativeCall& c) { c.ReturnInt(PlayerPed()); }
-void DoesEntityExistHandler(const NativeCall& c) { c.ReturnBool(EntityExists(c.Int(0))); }
+void PlayerPedIdHandler(const NativeCall& c) {
+    HandToScript(PlayerPed());
+    c.ReturnInt(PlayerPed());
+}
+void DoesEntityExistHandler(const NativeCall& c) {
+    const bool exists = EntityExists(c.Int(0));
+    if (!exists) ScriptLearnsGone(c.Int(0));
+    c.ReturnBool(exists);
+}
 void GetEntityCoordsHandler(const NativeCall& c) {
     if (FindEntity(c.Int(0)) == nullptr) ReportError("GetEntityCoords of an entity that never existed");
     c.ReturnVector(WorldPosition(c.Int(0)));

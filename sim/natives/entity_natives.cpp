@@ -73,18 +73,22 @@ void CreateObjectHandler(const NativeCall& c) {
         --loading.failingObjectCreates;
         DeleteEntity(e.handle);
     }
+    HandToScript(e.handle);
     c.ReturnInt(e.handle);
 }
 void CreatePedHandler(const NativeCall& c) {
     if (!ModelReadyFor(c, c.Hash(1))) return;
     Entity& e = CreateEntity(EntityKind::Ped, c.Hash(1), c.Position(2), c.Float(5), c.call.role);
     Details(e.handle).pedType = c.Int(0);
+    HandToScript(e.handle);
     c.ReturnInt(e.handle);
 }
 void CreateVehicleHandler(const NativeCall& c) {
     c.Arg(7);  // the game reads every argument it declares, the eighth included
     if (!ModelReadyFor(c, c.Hash(0))) return;
-    c.ReturnInt(CreateEntity(EntityKind::Vehicle, c.Hash(0), c.Position(1), c.Float(4), c.call.role).handle);
+    const int32_t made = CreateEntity(EntityKind::Vehicle, c.Hash(0), c.Position(1), c.Float(4), c.call.role).handle;
+    HandToScript(made);
+    c.ReturnInt(made);
 }
 
 void DeleteByPointer(const NativeCall& c, EntityKind kind) {
@@ -117,6 +121,7 @@ void DeleteByPointer(const NativeCall& c, EntityKind kind) {
         other.vehicle = 0;
     }
     DeleteEntity(*handle);
+    ScriptLearnsGone(*handle);
     *handle = 0;
 }
 void DeleteObjectHandler(const NativeCall& c) { DeleteByPointer(c, EntityKind::Object); }
@@ -183,6 +188,7 @@ void GetClosestObjectOfTypeHandler(const NativeCall& c) {
             best = e->handle;
         }
     }
+    HandToScript(best);
     c.ReturnInt(best);
 }
 
@@ -408,6 +414,7 @@ float EntityAnimTime(int32_t handle, const std::string& dictionary, const std::s
 }
 
 EntityDetails& Details(int32_t handle) { return loading.details[handle]; }
+void ForgetDetails(int32_t handle) { loading.details.erase(handle); }
 const EntityDetails* FindDetails(int32_t handle) {
     auto it = loading.details.find(handle);
     return it == loading.details.end() ? nullptr : &it->second;

@@ -94,7 +94,14 @@ bool LoadingScreenUp() { return FrameNumber() < state.loadingScreenEndFrame; }
 // that a loaded save (and missions) put the story map back, so the switch is
 // made again afterwards. The save's own switch lands as its loading screen
 // ends, so a call made while that screen is up has no lasting effect.
+// A mission sets up the map it is played on, and what the switch does to one
+// under way is not known: the sim fails a switch made while the mission flag
+// is set (the script can always read the flag first).
 void LoadOnlineMapsHandler(const NativeCall&) {
+    if (state.missionRunning) {
+        ReportError("LoadOnlineMaps while a mission runs: the script switched the map under the mission");
+        return;
+    }
     if (!LoadingScreenUp()) state.onlineMaps = true;
 }
 void GetMissionFlagHandler(const NativeCall& c) { c.ReturnBool(state.missionRunning); }

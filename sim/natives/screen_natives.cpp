@@ -228,6 +228,11 @@ CameraInfo* LiveCamera(const NativeCall& c, size_t argument) {
         ReportError(c.call.role + " on camera " + std::to_string(c.Int(argument)) + ", which does not exist");
         return nullptr;
     }
+    if (it->second.byAnotherScript) {
+        ReportError(c.call.role + " on camera " + std::to_string(c.Int(argument)) +
+                    ", another script's (the script's own camera of that number was destroyed)");
+        return nullptr;
+    }
     return &it->second;
 }
 
@@ -248,6 +253,20 @@ void CreateCamHandler(const NativeCall& c) {
     if (c.Bool(1)) Activate(made, true);
     c.ReturnInt(made.handle);
 }
+}  // namespace
+
+int32_t CreateAnotherScriptsCamera() {
+    CameraInfo cam;
+    cam.handle = LowestFreeHandle(state.cams.cameras, state.cams.firstHandle);
+    cam.name = "DEFAULT_SCRIPTED_CAMERA";
+    cam.frameCreated = FrameNumber();
+    cam.byAnotherScript = true;
+    state.cams.cameras[cam.handle] = cam;
+    return cam.handle;
+}
+
+namespace {
+
 void SetCamCoordHandler(const NativeCall& c) {
     if (CameraInfo* cam = LiveCamera(c, 0)) cam->position = c.Position(1);
 }

@@ -224,8 +224,14 @@ void CheckJacuzziSeats(const Vector3& player) {
     // After a change of character the old ped may still sit there, but the
     // player is someone else, standing: the next free place must offer them
     // a seat, not the way out.
+    // So too on the way out, behind the black screen, which then comes back:
+    // the new one is not set down at the centre.
+    const bool leaving = jacuzziState == kJacuzziLeaving;
     const bool seated = jacuzziState == kJacuzziChoosingClip || jacuzziState == kJacuzziInWater;
-    if (seated && PlayerPedId() != jacuzziPed) LetGoOfTheOldPed();
+    if ((seated || leaving) && PlayerPedId() != jacuzziPed) {
+        LetGoOfTheOldPed();
+        if (leaving) DoScreenFadeIn(kFadeMs);
+    }
     if (!(Distance3D(yachtPositions.jacuzziCentrePos, player) < kNearJacuzzi)) return;
     // One place a frame, the nearest (the lower on a tie): places stand close
     // enough that a player between two is within reach of both.

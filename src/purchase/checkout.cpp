@@ -8,6 +8,7 @@
 #include "host/flight_recorder.h"
 #include "host/game_calls.h"
 #include "menu/menu_loop.h"
+#include "ownership/name_boards.h"
 #include "ownership/yacht_blip.h"
 #include "persistence/yacht_record.h"
 #include "purchase/cash.h"
@@ -81,6 +82,9 @@ void Checkout() {
     } else {
         PlacePlayer(shopExitPoint, false);
         if (yachtSpawned) RemoveBuiltYacht();
+        // No yacht comes back for a player who owns none: what the boards
+        // still had asked of the game (a model, a movie) goes with the visit.
+        if (yachtRecord.owned != 1) ReleaseNameBoardRequests();
     }
     TearDownPreview();
     RecordStep("shop visit ended: paid %d, short of money %d", purchaseMade, notEnoughMoney);

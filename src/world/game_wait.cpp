@@ -7,6 +7,7 @@
 #include "persistence/event_log.h"
 #include "world/map_data.h"
 #include "world/notification.h"
+#include "world/streaming.h"
 
 bool waitTold[static_cast<int32_t>(WaitFor::Count)] = {};
 
@@ -75,6 +76,14 @@ bool WaitBoundPassed(WaitFor what, WaitClock& clock, const char* toldInstead) {
     if (MsSince(clock.startMs) < row.boundMs) return false;
     waitRecorded[static_cast<int32_t>(what)] = false;
     RecordNamedStep("wait for %s given up after %d ms", NameOf(what), row.boundMs);
+    // The game streams a hull in only around the player: one the game took
+    // out of reach meanwhile (a death, an arrest) says nothing of the map
+    // data, and the game has told the player what happened.
+    if (what == WaitFor::Hull && !PlayerWithinReach()) {
+        LogEvent("Gave up a wait for the game after %d ms: the yacht's hull did not come, the player having been "
+                 "taken out of its reach (a death, an arrest)", row.boundMs);
+        return true;
+    }
     LogFailure("Gave up a wait for the game after %d ms: %s", row.boundMs, row.logCause);
     if (what == WaitFor::Hull) MapDataMayBeOff("the yacht's hull never came");
     bool& told = waitTold[static_cast<int32_t>(what)];

@@ -30,6 +30,15 @@ void ResetMapData() {
 }
 
 void SwitchOnMapDataAtStart(bool reloaded) {
+    // A script started inside a mission (a reload into its checkpoint, a save
+    // loaded mid-mission) leaves the mission's map alone: the first pass after
+    // the mission has ended makes the switch.
+    missionRunning = GetMissionFlag();
+    if (missionRunning) {
+        MapDataMayBeOff("a mission was running at start-up");
+        LogEvent("online map data left as it is at start-up: a mission runs; switched on once it has ended");
+        return;
+    }
     LoadOnlineMaps();
     if (reloaded)
         MapDataMayBeOff("the game was reloaded");
@@ -50,3 +59,14 @@ void UpdateMapData() {
 }
 
 bool MapDataReady() { return !missionRunning && !mapDataMayBeOff; }
+
+bool SwitchOnMapDataOnReturn() {
+    if (!MapDataReady()) return false;
+    if (GetIsLoadingScreenActive()) {
+        MapDataMayBeOff("the loading screen was up as the player came back to the yacht");
+        return false;
+    }
+    LoadOnlineMaps();
+    LogEvent("online map data switched on as the player came back within reach of the yacht");
+    return true;
+}

@@ -8,8 +8,9 @@
 extern bool missionRunning;     // start false: the mission flag as this pass read it
 extern bool mapDataMayBeOff;    // start false: switch the data on again once nothing stands in the way
 
-// Start-up's switch, made at every start of the script; the first start's
-// call alone is trusted, and only when no loading screen is up.
+// Start-up's switch, made at every start of the script outside a mission;
+// the first start's call alone is trusted, and only when no loading screen is
+// up. Inside a mission the switch waits until the mission has ended.
 void SwitchOnMapDataAtStart(bool reloaded);
 // Once per pass of the main loop: reads the mission flag and, when the data
 // may be off and neither a mission nor the loading screen stands in the way,
@@ -22,4 +23,9 @@ bool MapDataReady();
 // mission begun and ended inside that wait, or another mod, would explain):
 // the next pass switches it on again, as after a mission.
 void MapDataMayBeOff(const char* cause);
+// Before a build for a player back from beyond the yacht's reach: another mod
+// may have switched the data off meanwhile, and a hull asked for then would
+// never come. Switches it on (once per return, outside a mission and the
+// loading screen) and answers whether the build may go ahead now.
+bool SwitchOnMapDataOnReturn();
 void ResetMapData();

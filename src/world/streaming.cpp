@@ -28,6 +28,7 @@ constexpr float kCalmWaveScale = 0.02f;
 }  // namespace
 
 RetryPause spawnPause;
+bool playerAway = false;
 
 void GiveUpBuild() {
     DespawnYacht();
@@ -42,6 +43,22 @@ bool BuildOrUndo() {
     return false;
 }
 
+namespace {
+
+// Once per return: when the loading screen stands in the way, the main
+// loop's own switch follows once it has gone.
+bool MapDataOnForReturn() {
+    if (!playerAway) return true;
+    playerAway = false;
+    return SwitchOnMapDataOnReturn();
+}
+
+}  // namespace
+
+bool PlayerWithinReach() {
+    return Distance3D(anchorPosition, GetEntityCoords(PlayerPedId(), false)) < kBuildRadius;
+}
+
 void StreamYacht() {
     if (piloting) return;
     // One position per pass: a yacht just built is never removed in the same
@@ -49,10 +66,13 @@ void StreamYacht() {
     const Vector3 p = GetEntityCoords(PlayerPedId(), false);
     // A player who went out of range and comes back is tried for at once.
     if (spawnPause.held && !yachtSpawned && Distance3D(anchorPosition, p) > kRemoveRadius) spawnPause.held = false;
+    const bool inReach = Distance3D(anchorPosition, p) < kBuildRadius;
+    if (!yachtSpawned && !inReach) playerAway = true;
     // While a mission runs, or until the map data is back, the hull would
-    // never come: the build waits for a later pass instead.
-    if (!yachtSpawned && Distance3D(anchorPosition, p) < kBuildRadius && MapDataReady() &&
-        !RetryPauseRunning(spawnPause, kSpawnRetryMs) && BuildOrUndo()) {
+    // never come: the build waits for a later pass instead. A player back
+    // from afar has the data switched on first, once for this return.
+    if (!yachtSpawned && inReach && MapDataReady() && !RetryPauseRunning(spawnPause, kSpawnRetryMs) &&
+        MapDataOnForReturn() && BuildOrUndo()) {
         yachtSpawned = true;
         CalmWaterOn();
     } else if (yachtSpawned && calmQuad == -1) {

@@ -6,6 +6,8 @@
 #include "world/game_wait.h"
 
 void StreamYacht();       // per frame: build below 1000 m, remove beyond 1100 m
+// The player stands where the yacht at anchorPosition is built (within 1000 m).
+bool PlayerWithinReach();
 // The calm water: one area of 400 m by 400 m held at a time (calmQuad, -1
 // when none). The game has eight for all scripts and may refuse: a refused
 // area is not held, so it is never removed; the callers that keep the water
@@ -40,6 +42,9 @@ bool BuildAtRecordAnchorage();
 // been out of range) before it tries again.
 constexpr int32_t kSpawnRetryMs = 30000;
 extern RetryPause spawnPause;  // start not held
+// Start false: a pass found the player out of the yacht's reach with no yacht
+// built, and the build on the way back is still to come.
+extern bool playerAway;
 // SpawnYacht: true; on a give-up GiveUpBuild and false.
 bool BuildOrUndo();
 void GiveUpBuild();

@@ -27,5 +27,6 @@ void ResetWorldState() {
     for (bool& told : waitTold) told = false;
     fadePause = RetryPause{};
     spawnPause = RetryPause{};
+    playerAway = false;
     buildGivenUp = false;
 }

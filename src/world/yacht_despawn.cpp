@@ -14,8 +14,12 @@
 #include "world/world_state.h"
 #include "world/yacht_entities.h"
 
+// A slot whose entity the game says is gone forgets its handle: the game
+// may hand the number to another's entity, which must never be asked about
+// or deleted as ours.
 void DeleteObjectIfLive(Object& object) {
     if (DoesEntityExist(object)) DeleteObject(&object);
+    else object = 0;
 }
 
 void DeleteCheckpointIfHeld(Checkpoint& checkpoint) {
@@ -28,12 +32,14 @@ namespace {
 
 void DeletePedIfLive(Ped& ped) {
     if (DoesEntityExist(ped)) DeletePed(&ped);
+    else ped = 0;
 }
 
 // A vehicle the player sits in stays, with its handle, so the next spawn
 // finds it alive and makes no second one.
 void DeleteVehicleUnlessOccupied(Vehicle& vehicle) {
-    if (DoesEntityExist(vehicle) && !IsPedInVehicle(PlayerPedId(), vehicle, false)) DeleteVehicle(&vehicle);
+    if (!DoesEntityExist(vehicle)) vehicle = 0;
+    else if (!IsPedInVehicle(PlayerPedId(), vehicle, false)) DeleteVehicle(&vehicle);
 }
 
 void DeleteMarkers(YachtMarkers& m) {
@@ -95,5 +101,7 @@ void DespawnYacht() {
     // section removes (the moored hull went when piloting began).
     // Should the game keep the hull past the bound, the next spawn finds it
     // and dresses it, which is what the game shows anyway.
-    if (!piloting) WaitForGame(WaitFor::HullRemoval, [] { return !DoesEntityExist(yachtEntities.yachtRoot); });
+    // Once gone, the hull's handle is forgotten: the game may give it to another.
+    if (!piloting && WaitForGame(WaitFor::HullRemoval, [] { return !DoesEntityExist(yachtEntities.yachtRoot); }))
+        yachtEntities.yachtRoot = 0;
 }

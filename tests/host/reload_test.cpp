@@ -121,8 +121,8 @@ protected:
     // The save loaded now: the game brings the player to `at`. The seed
     // starts again, so the rebuild draws the guests the first build drew.
     void Reload(const sim::Vec3& at) {
-        for (const sim::Entity* e : sim::LiveEntities()) before.insert(e->handle);
-        before.insert(sim::PlayerPed());
+        for (const sim::Entity* e : sim::LiveEntities()) before.insert(e->serial);
+        before.insert(sim::FindEntity(sim::PlayerPed())->serial);
         saveBefore = ReadFile("Brinecrest/Brinecrest.sav");
         cashBefore = sim::Stat(kCash);
         reloadedAt = sim::Log().Size();
@@ -137,7 +137,7 @@ protected:
         for (size_t i = reloadedAt; i < calls.size(); ++i)
             for (const sim::Value& v : calls[i].args)
                 if (v.kind == 'e') {
-                    EXPECT_EQ(before.count(v.Int()), 0u) << calls[i].Describe();
+                    EXPECT_EQ(before.count(v.serial), 0u) << calls[i].Describe();
                 }
     }
     void ExpectPlayerFreeAndScreenBack() const {
@@ -160,7 +160,7 @@ protected:
     }
 
     WorldCount firstStart;
-    std::set<int32_t> before;
+    std::set<uint64_t> before;  // the serials of the entities of before (handles are handed out again)
     std::string saveBefore;
     int32_t cashBefore = 0;
     size_t reloadedAt = 0;

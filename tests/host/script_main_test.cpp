@@ -17,8 +17,11 @@ TEST_F(ScriptMainTest, StartsWithTheOnlineMapsAndDefaultsWhenNoFilesExist) {
     LoadScript();
     RunFrames(5);
     ASSERT_FALSE(sim::Log().All().empty());
-    EXPECT_EQ(sim::Log().All().front().role, "LoadOnlineMaps");
-    EXPECT_EQ(sim::Log().All().front().frame, 0);
+    // The mission flag first: a script started inside a mission leaves the map alone.
+    ASSERT_GE(sim::Log().Size(), 2u);
+    EXPECT_EQ(sim::Log().All()[0].role, "GetMissionFlag");
+    EXPECT_EQ(sim::Log().All()[1].role, "LoadOnlineMaps");
+    EXPECT_EQ(sim::Log().All()[1].frame, 0);
     EXPECT_EQ(sim::Log().CountOf("LoadOnlineMaps"), 1u);
     EXPECT_EQ(priceMultiplier, 10);
     EXPECT_EQ(yachtRecord.owned, 0);

@@ -75,15 +75,17 @@ TEST_F(StrictGameTest, NothingIsMadeFromAModelThatHasNotLoaded) {
     }
 }
 
-TEST_F(StrictGameTest, ADeletedEntityAnswersOnlyWhetherItExists) {
+TEST_F(StrictGameTest, ADeletedEntityIsNamedByNoCallOfTheScriptThatDeletedIt) {
     Load(kHull);
     Object part = CreateObjectNoOffset(kHull, 1, 2, 3, false, false, false);
     const Object root = CreateObjectNoOffset(kHull, 1, 2, 3, false, false, false);
     const Object deleted = part;
     DeleteObject(&part);
 
-    EXPECT_FALSE(DoesEntityExist(deleted));
-    EXPECT_TRUE(TakeErrors().empty());
+    // The script that deleted it knows it is gone: not even whether it
+    // exists is asked again (the game may have handed the number on).
+    DoesEntityExist(deleted);
+    ASSERT_EQ(TakeErrors().size(), 1u);
 
     const std::function<void()> careless[] = {
         [&] { GetEntityCoords(deleted, false); },
@@ -134,12 +136,13 @@ TEST_F(StrictGameTest, ARemovedSectionTakesItsHullAwayFramesLaterAndOnlyThenPlac
     sim::RunFrames(5);
     const int32_t old = sim::PlacedHull(kSection);
     ASSERT_NE(old, 0);
+    const uint64_t oldHull = sim::SerialOf(old);  // its handle may name the new hull later
 
     RemoveIpl(kSection);
     RequestIpl(kSection);  // straight back, as a rebuild at the same anchorage does
     EXPECT_TRUE(DoesEntityExist(old)) << "the removal takes frames";
     int framesToGo = 0;
-    while (DoesEntityExist(old) && framesToGo < 100) {
+    while (sim::SerialExists(oldHull) && framesToGo < 100) {
         EXPECT_EQ(sim::PlacedHull(kSection), 0) << "no second hull while the first is still there";
         sim::RunFrame();
         ++framesToGo;
@@ -149,7 +152,7 @@ TEST_F(StrictGameTest, ARemovedSectionTakesItsHullAwayFramesLaterAndOnlyThenPlac
     sim::RunFrames(5);
     const int32_t fresh = sim::PlacedHull(kSection);
     EXPECT_NE(fresh, 0);
-    EXPECT_NE(fresh, old);
+    EXPECT_NE(sim::SerialOf(fresh), oldHull);
     EXPECT_EQ(sim::LiveEntitiesOfModel(kHull).size(), 1u);
 }
 
@@ -214,6 +217,38 @@ TEST_F(StrictGameTest, AFreedPoolHandleIsHandedOutAgainAndFreeingOneNotLiveFails
         pool.free(first);
         EXPECT_TRUE(TakeErrors().empty());
     }
+}
+
+// Entity handles are pool slots too: one the game took away goes to the next
+// entity made, another script's, and the script that kept the old number
+// names no one of its own with it, not even to ask whether it exists, until
+// the game hands that number to it again.
+TEST_F(StrictGameTest, AFreedEntityHandleGoesToTheNextEntityAndTheOldOneNamesNothingOfTheScripts) {
+    Load(kHull);
+    const Object kept = CreateObjectNoOffset(kHull, 1, 2, 3, false, false, false);
+    const Object other = CreateObjectNoOffset(kHull, 1, 2, 3, false, false, false);
+    sim::DeleteEntity(kept);  // the game's doing, unseen by the script
+    const sim::Entity& theirs = sim::CreateEntity(sim::EntityKind::Object, kHull, sim::Vec3{}, 0.0f, "another script");
+    ASSERT_EQ(theirs.handle, kept) << "the lowest free number";
+
+    const std::function<void()> stale[] = {
+        [&] { DoesEntityExist(kept); },
+        [&] { SetEntityVisible(kept, false, false); },
+        [&] { AttachEntityToEntity(other, kept, 0, 0, 0, 0, 0, 0, 0, true, true, true, false, 2, true); },
+    };
+    for (const auto& call : stale) {
+        call();
+        const std::vector<std::string> errors = TakeErrors();
+        ASSERT_EQ(errors.size(), 1u) << sim::Log().All().back().Describe();
+        EXPECT_NE(errors[0].find(std::to_string(kept)), std::string::npos) << errors[0];
+    }
+    EXPECT_TRUE(sim::FindEntity(theirs.handle)->visible) << "the other script's entity untouched";
+
+    sim::DeleteEntity(theirs.handle);
+    const Object again = CreateObjectNoOffset(kHull, 1, 2, 3, false, false, false);
+    ASSERT_EQ(again, kept);
+    EXPECT_TRUE(DoesEntityExist(again)) << "handed to the script anew, the number is its own again";
+    EXPECT_TRUE(TakeErrors().empty());
 }
 
 // Eight calming areas for every script together: the ninth is refused with

@@ -38,9 +38,9 @@ protected:
 
 TEST_F(RefreshYachtTest, RebuildsBehindTheFadeBoardsFirstAndDoesNotWaitForTheFadeIn) {
     BuildYachtWithBoards();
-    const Object oldHullPart = yachtEntities.hullParts[0];
-    const Object oldBoard = portBoard;
-    ASSERT_TRUE(sim::EntityExists(oldHullPart));
+    const uint64_t oldHullPart = sim::SerialOf(yachtEntities.hullParts[0]);
+    const uint64_t oldBoard = sim::SerialOf(portBoard);
+    ASSERT_TRUE(sim::SerialExists(oldHullPart));
     yachtRecord.model = 2;  // the record changed in a menu
 
     const size_t from = sim::Log().Size();
@@ -57,10 +57,10 @@ TEST_F(RefreshYachtTest, RebuildsBehindTheFadeBoardsFirstAndDoesNotWaitForTheFad
     ASSERT_LT(released, calls.size());
     EXPECT_LT(released, removed);
     EXPECT_LT(removed, built);
-    EXPECT_FALSE(sim::EntityExists(oldBoard));
-    EXPECT_FALSE(sim::EntityExists(oldHullPart));
+    EXPECT_FALSE(sim::SerialExists(oldBoard));
+    EXPECT_FALSE(sim::SerialExists(oldHullPart));
     EXPECT_TRUE(sim::EntityExists(yachtEntities.hullParts[0]));
-    EXPECT_NE(yachtEntities.hullParts[0], oldHullPart);
+    EXPECT_NE(sim::SerialOf(yachtEntities.hullParts[0]), oldHullPart);
 
     EXPECT_EQ(calls.back().role, "DoScreenFadeIn");
     EXPECT_EQ(calls.back().args[0].Int(), 800);

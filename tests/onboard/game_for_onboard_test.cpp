@@ -67,11 +67,13 @@ TEST_F(GameForOnBoardTest, ACharacterSwitchMakesThePlayerANewPedAndEndsTheOldOne
     EXPECT_EQ(at.x, 10.0f);
     EXPECT_EQ(at.y, 20.0f);
     EXPECT_FALSE(DoesEntityExist(michael));
-    EXPECT_EQ(GetPedType(sim::SwitchPlayerCharacter(sim::Joaat("player_two"))), 2);
+    sim::SwitchPlayerCharacter(sim::Joaat("player_two"));
+    EXPECT_EQ(sim::PlayerPed(), michael) << "the old ped's handle is handed out again";
 
     SetPedComponentVariation(michael, 3, 1, 0, 0);
-    ASSERT_EQ(sim::Errors().size(), 1u);  // the old ped is no one's to dress
+    ASSERT_EQ(sim::Errors().size(), 1u);  // the old ped is no one's to dress, whoever has its handle now
     sim::ClearErrors();
+    EXPECT_EQ(GetPedType(PlayerPedId()), 2) << "asked for anew, the handle is the script's again";
 }
 
 }  // namespace

@@ -273,6 +273,30 @@ TEST_F(JacuzziTest, AfterAChangeOfCharacterInTheWaterTheNewOneIsOfferedASeatNotT
     EXPECT_EQ(Help(), Texts{kExitHelp});
 }
 
+// A change of character while the way out is black (the key pressed, the
+// fade done, the player not yet set down): the new character is not the one
+// to set down at the centre, the old ped is let go as in the water, and the
+// screen comes back.
+TEST_F(JacuzziTest, AChangeOfCharacterWhileLeavingLetsTheOldPedGoAndBringsTheScreenBack) {
+    Build(1);
+    sim::SetPlayerPosition(Place(3));
+    StartFrames();
+    EnterAt(3, 2, 1);
+    RunFrames(5);
+    HoldContextKey(true);
+    ASSERT_TRUE(RunUntil([] { return jacuzziState == kJacuzziLeaving; }, 300, "the way out's fade"));
+    HoldContextKey(false);
+    const sim::Vec3 elsewhere = Offset(Centre(), 40.0f, 0.0f, 0.0f);
+    const int32_t franklin = sim::SwitchPlayerCharacter(sim::Joaat("player_one"), elsewhere);
+    const size_t switched = sim::Log().Size();
+    ASSERT_TRUE(RunUntil([] { return sim::ScreenBlackness() == 0.0f; }, 100, "the screen to come back"));
+    EXPECT_EQ(jacuzziState, kJacuzziOutside);
+    EXPECT_EQ(sim::ClaimedAnimDicts(), std::set<std::string>{kBartenderDict});
+    EXPECT_EQ(sim::FindEntity(franklin)->attachment.parent, 0);
+    EXPECT_LT(sim::Distance(sim::PlayerPosition(), elsewhere), 1e-3f) << "the new character stays where the game put him";
+    EXPECT_EQ(sim::Log().IndexOf("SetEntityCoordsNoOffset", switched), sim::Log().Size());
+}
+
 // The key still held when the player is in the water: the exit test sees it
 // on the first frame there, and the player is out again at once.
 TEST_F(JacuzziTest, AKeyHeldThroughTheEnteringFadeTakesThePlayerOutAtOnce) {

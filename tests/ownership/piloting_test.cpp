@@ -186,6 +186,7 @@ TEST_P(PilotStartTest, TheHelmPutsThePlayerInAnInvisibleBoatCarryingThePilotBuil
     const HeadingCase c = GetParam();
     ASSERT_NO_FATAL_FAILURE(StartMoored(c.moored));
     const int32_t mooredHull = yachtEntities.yachtRoot;
+    const uint64_t mooredHullEntity = sim::SerialOf(mooredHull);  // its handle may be handed out again
     const int32_t yachtBlipBefore = yachtBlip;
     ASSERT_NO_FATAL_FAILURE(TakeTheHelm());
 
@@ -260,7 +261,7 @@ TEST_P(PilotStartTest, TheHelmPutsThePlayerInAnInvisibleBoatCarryingThePilotBuil
     EXPECT_FLOAT_EQ(quad.height, 0.02f);
     EXPECT_FLOAT_EQ(sim::WaveScale(), 0.005f);
     RunFrames(60);
-    EXPECT_FALSE(sim::EntityExists(mooredHull));
+    EXPECT_FALSE(sim::SerialExists(mooredHullEntity));
     EXPECT_TRUE(sim::LiveBlipsNamed("Yacht").empty());
     EXPECT_TRUE(piloting);
 

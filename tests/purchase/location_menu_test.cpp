@@ -80,7 +80,7 @@ TEST_F(LocationMenuTest, ShowsTheAnchoragesInTwoColumnsAndMovesTheYachtToTheChos
 }
 
 TEST_F(LocationMenuTest, ChoosingTheCurrentAnchorageStillRunsTheWholeRelocation) {
-    const int32_t hullBefore = yachtEntities.yachtRoot;
+    const uint64_t hullBefore = sim::SerialOf(yachtEntities.yachtRoot);
     locationRow = 16;  // Terminal 2, where the yacht lies
     closeMenus = true;  // left set by the last final action
     StartVisit(LocationMenu, "Choose location");
@@ -90,7 +90,7 @@ TEST_F(LocationMenuTest, ChoosingTheCurrentAnchorageStillRunsTheWholeRelocation)
     WaitForVisitToEnd();
     EXPECT_LT(sim::Log().IndexOf("DoScreenFadeOut", from), sim::Log().Size());
     EXPECT_LT(sim::Log().IndexOf("RemoveIpl", from), sim::Log().Size()) << "removed and built again";
-    EXPECT_NE(yachtEntities.yachtRoot, hullBefore);
+    EXPECT_NE(sim::SerialOf(yachtEntities.yachtRoot), hullBefore);
     ExpectMooredAt("apa_yacht_grp06_2", "17");
 }
 

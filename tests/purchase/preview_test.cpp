@@ -117,4 +117,28 @@ TEST_F(PreviewTest, ANewBuyerStartsFromTheDefaultConfigurationWhateverWasChosenB
     WaitForVisitToEnd();
 }
 
+// The showroom's cameras are destroyed as a visit ends, and other scripts
+// then get their numbers: a later visit whose fade gives up has made no
+// camera of its own and touches none of the earlier visit's numbers.
+TEST_F(PreviewTest, AVisitWhoseFadeGivesUpTouchesNoCameraOfAnEarlierVisit) {
+    const auto visit = [] {
+        if (PreparePreview()) PurchaseMenu();
+        Checkout();
+    };
+    StartVisit(visit);
+    Choose(&purchaseRow, kPurchaseRows, kExitRow);
+    WaitForVisitToEnd();
+    std::vector<int32_t> theirs;
+    for (int i = 0; i < 5; ++i) theirs.push_back(sim::CreateAnotherScriptsCamera());
+
+    sim::SetFadeOutsNeverComplete(true);
+    const size_t from = sim::Log().Size();
+    StartOnScript(visit);
+    WaitForVisitToEnd();
+    sim::SetFadeOutsNeverComplete(false);
+    for (const sim::Call* call : sim::Log().CallsTo("DestroyCam"))
+        EXPECT_LT(static_cast<size_t>(call - sim::Log().All().data()), from) << call->Describe();
+    for (int32_t cam : theirs) EXPECT_TRUE(sim::FindCamera(cam)->exists);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "purchase/modify_yacht.h"
 #include "sim/entities.h"
 #include "tests/purchase/shop_scenario.h"
+#include "world/map_data.h"
 
 namespace {
 
@@ -154,6 +155,58 @@ TEST_F(VisitWaitsTest, AModifyVisitWithoutTheMapDataWaitsOnceForAHull) {
     EXPECT_EQ(sim::Stat(CashStat()), 10000000);
     EXPECT_EQ(ReadFile("Brinecrest/Brinecrest.sav"), save);
     EXPECT_EQ(yachtRecord.anchorage, 36) << "moored where the file says";
+}
+
+}  // namespace
+
+namespace {
+
+using namespace shop_test;
+
+// The player dies (or is arrested) in the purchase menu: the game takes them
+// to a hospital far from the showroom, so the next rebuild's hull never
+// streams in. Its give-up says nothing of the map data, which is fine: the
+// game has told the player what happened, and the visit ends.
+TEST_F(ShopTest, ADeathInTheVisitIsNotToldAsMissingMapData) {
+    sim::SetStat(CashStat(), 10000000);
+    MakeShopMarkers();
+    StartVisit([] {  // as the buy prompt runs it
+        if (PreparePreview()) PurchaseMenu();
+        Checkout();
+    });
+    sim::KillPlayer(sim::Vec3{357.0f, -593.0f, 28.8f}, 30);  // Pillbox Hill's hospital
+    RunFrames(60);
+    Choose(&purchaseRow, kPurchaseRows, kModelRow);
+    WaitForMenu("Choose model");
+    Choose(&modelRow, 4, 1);
+    ASSERT_TRUE(RunUntil([] { return Title() != "Choose model"; }, 2000, "the rebuild's give-up"));
+    Tap(kBackspace);
+    WaitForVisitToEnd();
+    EXPECT_TRUE(PostBodies().empty()) << "the game told of the death; the script has nothing to add";
+    EXPECT_FALSE(mapDataMayBeOff);
+    EXPECT_EQ(ReadFile("Brinecrest/Brinecrest.log").find("online map data is not loaded"), std::string::npos);
+    EXPECT_EQ(yachtRecord.owned, 0);
+    EXPECT_EQ(sim::Stat(CashStat()), 10000000);
+    EXPECT_FALSE(PlayerFrozen());
+}
+
+// A visit left while the name boards still load (one board's model the game
+// is slow to give): no yacht comes back for a player who owns none, so the
+// boards' model claims go with the visit.
+TEST_F(ShopTest, AVisitLeftWhileTheBoardsLoadGivesTheirModelsBack) {
+    sim::SetStat(CashStat(), 10000000);
+    MakeShopMarkers();
+    sim::SetModelMissing(0x68A1D07A);  // the stern board
+    StartVisit([] {
+        if (PreparePreview()) PurchaseMenu();
+        Checkout();
+    });
+    RunFrames(5);
+    ASSERT_EQ(sim::ClaimedModels().count(0x68A1D07A), 1u);
+    Choose(&purchaseRow, kPurchaseRows, kExitRow);
+    WaitForVisitToEnd();
+    EXPECT_TRUE(sim::ClaimedModels().empty());
+    EXPECT_EQ(yachtRecord.owned, 0);
 }
 
 }  // namespace

@@ -112,7 +112,8 @@ int main(int argc, char** argv) {
     sim->runFrames(30);
     Check(sim->scriptRunning(), "the script runs on its fiber");
     Check(sim->scriptWaitCount() == 30, "one scriptWait per frame (" + std::to_string(sim->scriptWaitCount()) + ")");
-    Check(std::strcmp(sim->firstCallRole(), "LoadOnlineMaps") == 0, "the first game call is LoadOnlineMaps");
+    Check(std::strcmp(sim->firstCallRole(), "GetMissionFlag") == 0,
+          "the first game call asks for the mission flag, before the map data is switched");
     // The game's version, looked up in the host at run time by its decorated name.
     const std::string log = FileText("Brinecrest/Brinecrest.log");
     Check(log.find(" started; game version 80 as Script Hook V numbers it (Legacy edition)\r\n") != std::string::npos,

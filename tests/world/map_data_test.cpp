@@ -93,7 +93,7 @@ TEST_F(MapDataTest, AFirstStartUnderTheLoadingScreenSwitchesAgainOnceItHasGoneAn
     StartOwned(Mooring());
     RunFrames(40);
     EXPECT_EQ(Count("RequestIpl"), 0u) << "nothing asks for the section while the data cannot be had";
-    EXPECT_EQ(Count("GetMissionFlag"), 40u) << "one pass a frame: nothing waits";
+    EXPECT_EQ(Count("GetMissionFlag"), 41u) << "start-up's, then one pass a frame: nothing waits";
     ASSERT_TRUE(UntilBuilt());
     ASSERT_EQ(Count("LoadOnlineMaps"), 2u);
     EXPECT_GE(sim::Log().All()[LastOf("LoadOnlineMaps")].frame, 40);
@@ -207,6 +207,92 @@ TEST_F(MapDataTest, AMissionBegunAfterBackLetsTheFrozenOwnerGo) {
     RunFrames(5);
     EXPECT_NE(Title(), "BRINECREST");
     EXPECT_FALSE(sim::FindEntity(sim::PlayerPed())->frozen);
+}
+
+}  // namespace
+
+namespace {
+
+// A script that starts inside a mission (a save loaded mid-mission, a reload
+// into its checkpoint) leaves the mission's map alone: the start-up switch
+// comes once the mission has ended, before the yacht's section is asked for.
+struct StartInMission {
+    const char* name;
+    bool reload;
+};
+void PrintTo(const StartInMission& s, std::ostream* out) { *out << s.name; }
+
+class MapDataStartTest : public MapDataTest, public ::testing::WithParamInterface<StartInMission> {};
+
+TEST_P(MapDataStartTest, InsideAMissionTheSwitchWaitsUntilItHasEnded) {
+    if (GetParam().reload) {
+        StartOwned(Mooring());
+        ASSERT_TRUE(UntilBuilt());
+        sim::ReloadGame(Mooring(), 10);
+        sim::SetMissionRunning(true);  // back at the mission's checkpoint
+    } else {
+        sim::SetMissionRunning(true);
+        StartOwned(Mooring());
+    }
+    const size_t from = sim::Log().Size();
+    RunFrames(100);
+    EXPECT_EQ(sim::Log().IndexOf("LoadOnlineMaps", from), sim::Log().Size()) << "no switch while the mission runs";
+    EXPECT_EQ(sim::Log().IndexOf("RequestIpl", from), sim::Log().Size());
+
+    const int ended = sim::FrameNumber();
+    sim::SetMissionRunning(false);
+    ASSERT_TRUE(UntilBuilt());
+    const size_t once = sim::Log().IndexOf("LoadOnlineMaps", from);
+    ASSERT_LT(once, sim::Log().Size());
+    EXPECT_GE(sim::Log().All()[once].frame, ended);
+    EXPECT_LT(once, sim::Log().IndexOf("RequestIpl", from));
+    EXPECT_EQ(sim::Log().IndexOf("LoadOnlineMaps", once + 1), sim::Log().Size()) << "one switch";
+    EXPECT_EQ(sim::LiveEntitiesOfModel(sim::kYachtHullModel).size(), 1u);
+    EXPECT_TRUE(sim::FeedPosts().empty()) << "no give-up on the way";
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, MapDataStartTest,
+                         ::testing::Values(StartInMission{"FirstStart", false}, StartInMission{"Reload", true}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// The switch owed since the loading screen is due in the pass after it has
+// gone; a mission begun just before that pass keeps it back.
+TEST_F(MapDataTest, AMissionBegunBetweenTwoPassesKeepsTheSwitchBack) {
+    sim::SetLoadingScreenFrames(10);
+    StartOwned(FarOut());
+    ASSERT_TRUE(RunUntil([] { return !sim::LoadingScreenActive(); }, 100, "the loading screen to go"));
+    sim::SetMissionRunning(true, false);
+    const size_t from = sim::Log().Size();
+    RunFrames(30);
+    EXPECT_EQ(sim::Log().IndexOf("LoadOnlineMaps", from), sim::Log().Size()) << "no switch in the mission's first frames";
+    sim::SetMissionRunning(false, false);
+    RunFrames(2);
+    EXPECT_LT(sim::Log().IndexOf("LoadOnlineMaps", from), sim::Log().Size());
+}
+
+// Another mod switches the data off while the player is away: the build on
+// the way back switches it on first, once, and the yacht comes without a
+// give-up.
+TEST_F(MapDataTest, BackFromAfarTheDataIsSwitchedOnBeforeTheBuild) {
+    StartOwned(Mooring());
+    ASSERT_TRUE(UntilBuilt());
+    for (int trip = 0; trip < 2; ++trip) {
+        sim::SetPlayerPosition(FarOut());
+        ASSERT_TRUE(RunUntil([] { return !yachtSpawned; }, 100, "the yacht to stream out"));
+        sim::SetOnlineMapsLoaded(false);
+        RunFrames(30);
+        const size_t from = sim::Log().Size();
+        sim::SetPlayerPosition(Mooring());
+        ASSERT_TRUE(UntilBuilt());
+        RunFrames(60);
+        const size_t once = sim::Log().IndexOf("LoadOnlineMaps", from);
+        ASSERT_LT(once, sim::Log().Size()) << "trip " << trip;
+        EXPECT_LT(once, sim::Log().IndexOf("RequestIpl", from));
+        EXPECT_EQ(sim::Log().IndexOf("LoadOnlineMaps", once + 1), sim::Log().Size()) << "one switch per return";
+        EXPECT_EQ(sim::LiveEntitiesOfModel(sim::kYachtHullModel).size(), 1u);
+    }
+    EXPECT_TRUE(sim::FeedPosts().empty()) << "no give-up, no notification";
+    EXPECT_EQ(Count("LoadOnlineMaps"), 3u);
 }
 
 }  // namespace

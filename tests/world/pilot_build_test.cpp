@@ -20,7 +20,7 @@ TEST_F(PilotBuildTest, BuildsARootAHullTheDynamicPartsAndNineteenMarkers) {
     ASSERT_TRUE(Spawn());
     const Vector3 jacuzziBefore = yachtPositions.jacuzziCentrePos;
     const Vector3 captainBefore = yachtPositions.captainSpotPos;
-    const Object mooredRoot = yachtEntities.yachtRoot;
+    const uint64_t mooredRoot = sim::SerialOf(yachtEntities.yachtRoot);
     ASSERT_TRUE(RunOnScript([] { DespawnYacht(); }));
 
     // Piloting starts at another anchorage than the last moored build's.
@@ -32,7 +32,7 @@ TEST_F(PilotBuildTest, BuildsARootAHullTheDynamicPartsAndNineteenMarkers) {
 
     const sim::Entity* root = sim::FindEntity(yachtEntities.yachtRoot);
     ASSERT_NE(root, nullptr);
-    EXPECT_NE(yachtEntities.yachtRoot, mooredRoot);
+    EXPECT_NE(sim::SerialOf(yachtEntities.yachtRoot), mooredRoot);
     EXPECT_EQ(root->model, sim::Joaat("apa_mp_apa_yacht_win"));
     const sim::Entity* hull = sim::FindEntity(yachtEntities.pilotHull);
     ASSERT_NE(hull, nullptr);

@@ -411,16 +411,16 @@ TEST_F(StreamingTest, ARelocationFromPilotingLeavesOnlyTheMooredYacht) {
         DespawnYacht();
         SpawnPilotYacht();
     }));
-    const Object pilotRoot = yachtEntities.yachtRoot;
-    const Object pilotHull = yachtEntities.pilotHull;
-    ASSERT_TRUE(sim::EntityExists(pilotRoot));
-    ASSERT_TRUE(sim::EntityExists(pilotHull));
+    const uint64_t pilotRoot = sim::SerialOf(yachtEntities.yachtRoot);
+    const uint64_t pilotHull = sim::SerialOf(yachtEntities.pilotHull);
+    ASSERT_TRUE(sim::SerialExists(pilotRoot));
+    ASSERT_TRUE(sim::SerialExists(pilotHull));
     piloting = true;
     relocationTarget = 5;
     ASSERT_TRUE(RunOnScript([] { RelocateYacht(); }));
 
-    EXPECT_FALSE(sim::EntityExists(pilotRoot));
-    EXPECT_FALSE(sim::EntityExists(pilotHull));
+    EXPECT_FALSE(sim::SerialExists(pilotRoot));
+    EXPECT_FALSE(sim::SerialExists(pilotHull));
     ASSERT_EQ(LiveHulls(), 1u);
     world_test::ExpectNear(sim::WorldPosition(yachtEntities.yachtRoot), Anchorage(5), 0.01f, "moored at anchorage 5");
     EXPECT_EQ(sim::LiveEntities().size(), mooredBuild);
