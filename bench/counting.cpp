@@ -127,6 +127,7 @@ std::string FunctionName(const std::string& field) {
 // own cost lines summed (a cost line after "calls=" is a call's inclusive
 // cost, the callee's already).
 uint64_t ScriptInstructions(FILE* dump) {
+    int positions = 1;  // the fields before a cost line's count: "positions: line", or "instr line"
     bool excluded = false;
     bool afterCall = false;
     uint64_t total = 0;
@@ -134,7 +135,13 @@ uint64_t ScriptInstructions(FILE* dump) {
     while (std::fgets(line, sizeof line, dump) != nullptr) {
         std::string text(line);
         while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-        if (text.compare(0, 3, "fn=") == 0) {
+        if (text.compare(0, 10, "positions:") == 0) {
+            positions = 0;
+            for (size_t at = 10; (at = text.find_first_not_of(' ', at)) != std::string::npos;
+                 at = text.find(' ', at)) {
+                ++positions;
+            }
+        } else if (text.compare(0, 3, "fn=") == 0) {
             excluded = BoundaryFunction(FunctionName(text.substr(3)));
             afterCall = false;
         } else if (text.compare(0, 4, "cfn=") == 0) {
@@ -143,9 +150,13 @@ uint64_t ScriptInstructions(FILE* dump) {
             afterCall = true;
         } else if (!text.empty() && (std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '+' ||
                                      text[0] == '-' || text[0] == '*')) {
-            unsigned long long cost = 0;
-            char position[64];
-            if (std::sscanf(text.c_str(), "%63s %llu", position, &cost) == 2 && !afterCall && !excluded) total += cost;
+            // The first event's count follows the position fields.
+            size_t at = 0;
+            for (int field = 0; field < positions && at != std::string::npos; ++field) {
+                at = text.find(' ', at);
+                if (at != std::string::npos) at = text.find_first_not_of(' ', at);
+            }
+            if (at != std::string::npos && !afterCall && !excluded) total += std::strtoull(text.c_str() + at, nullptr, 10);
             afterCall = false;
         }
     }

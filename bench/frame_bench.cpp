@@ -156,13 +156,16 @@ void RegisterBenchmarks() {
 // --write-floors and --instructions are taken before it is entered.
 //   brinecrest_bench [benchmark options]     the wall-clock benchmarks
 //   brinecrest_bench --write-floors FILE     the steady frames' floors' source
-//   brinecrest_bench --instructions BASE     the counts, under callgrind with
-//                                            --callgrind-out-file=BASE
+//   brinecrest_bench --instructions BASE [NAME]  the counts, under callgrind
+//                                            with --callgrind-out-file=BASE;
+//                                            NAME: only the benchmarks whose
+//                                            name holds it
 int main(int argc, char** argv) {
-    std::string mode, path;
-    if (argc == 3 && (std::strcmp(argv[1], "--write-floors") == 0 || std::strcmp(argv[1], "--instructions") == 0)) {
+    std::string mode, path, only;
+    if (argc >= 3 && (std::strcmp(argv[1], "--write-floors") == 0 || std::strcmp(argv[1], "--instructions") == 0)) {
         mode = argv[1];
         path = std::filesystem::absolute(argv[2]).string();
+        if (argc >= 4) only = argv[3];
     }
     std::string folder = (std::filesystem::temp_directory_path() / "brinecrest-bench-XXXXXX").string();
     if (mkdtemp(folder.data()) == nullptr || chdir(folder.c_str()) != 0) {
@@ -173,7 +176,7 @@ int main(int argc, char** argv) {
     if (mode == "--write-floors") {
         result = bench::WriteFloors(path.c_str());
     } else if (mode == "--instructions") {
-        result = bench::CountInstructions(path.c_str());
+        result = bench::CountInstructions(path.c_str(), only.c_str());
     } else {
         benchmark::Initialize(&argc, argv);
         if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -150,7 +150,7 @@ int WriteFloors(const char* path) {
 
 // ---- the table ----------------------------------------------------------------------------
 
-int CountInstructions(const char* callgrindOutput) {
+int CountInstructions(const char* callgrindOutput, const char* only) {
     if (!UnderCallgrind()) {
         std::fprintf(stderr, "brinecrest_bench --instructions counts under callgrind: valgrind --tool=callgrind "
                              "--collect-atstart=no --callgrind-out-file=BASE brinecrest_bench --instructions BASE\n");
@@ -163,6 +163,7 @@ int CountInstructions(const char* callgrindOutput) {
                 "allocs");
     for (int i = 0; i < kSteadyFrameCount; ++i) {
         const SteadyFrame& frame = kSteadyFrames[i];
+        if (std::strstr(frame.name, only) == nullptr) continue;
         std::vector<sim::Call> recorded;
         if (!RecordFrame(frame, recorded)) {
             ok = false;
@@ -190,6 +191,7 @@ int CountInstructions(const char* callgrindOutput) {
     std::printf("\n%-26s %12s %7s %11s %7s\n", "operation", "instructions", "frames", "game calls", "allocs");
     for (int i = 0; i < kOperationCount; ++i) {
         const Operation& operation = kOperations[i];
+        if (std::strstr(operation.name, only) == nullptr) continue;
         Count count;
         if (!CountOperation(operation, count)) {
             ok = false;

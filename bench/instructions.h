@@ -8,7 +8,8 @@ namespace bench {
 int WriteFloors(const char* path);
 // Under callgrind: prints each steady frame's and each operation's own
 // instructions, game calls and allocations, a steady frame against its
-// floor; 1 when a steady frame is over its bound or allocates.
-int CountInstructions(const char* callgrindOutput);
+// floor; 1 when a steady frame is over its bound or allocates. `only`, when
+// not empty, keeps the benchmarks whose name holds it.
+int CountInstructions(const char* callgrindOutput, const char* only);
 
 }  // namespace bench
