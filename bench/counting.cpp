@@ -19,7 +19,7 @@ namespace {
 uint64_t scriptAllocations = 0;
 uint64_t allAllocations = 0;
 
-void CountAllocation() {
+[[maybe_unused]] void CountAllocation() {
     ++allAllocations;
     if (sim::ScriptOwnCodeRunning()) ++scriptAllocations;
 }
@@ -116,8 +116,12 @@ bool BoundaryFunction(const std::string& name) {
 // "(id) name" compression, whose ids hold across the dumps of a run.
 std::string FunctionName(const std::string& field) {
     static std::map<std::string, std::string> names;  // "(id)" -> name
-    if (field.empty() || field[0] != '(') return field;
     const size_t close = field.find(')');
+    // An id is digits: "(anonymous namespace)::..." is a whole name.
+    if (field.empty() || field[0] != '(' || close == std::string::npos || close < 2 ||
+        field.find_first_not_of("0123456789", 1) != close) {
+        return field;
+    }
     const std::string id = field.substr(0, close + 1);
     if (close + 1 < field.size()) names[id] = field.substr(close + 2);
     return names[id];

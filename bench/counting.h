@@ -9,6 +9,8 @@ namespace bench {
 
 // Allocations (malloc, calloc, realloc, the aligned ones, and so every
 // operator new) made so far while the script's own code ran, and in all.
+// Counted in a build without AddressSanitizer (the benchmarks' release
+// build): a sanitised one keeps its own allocator and reads 0.
 uint64_t ScriptAllocations();
 uint64_t AllAllocations();
 
