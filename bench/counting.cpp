@@ -130,11 +130,12 @@ std::string FunctionName(const std::string& field) {
 // The instructions of a dump outside the boundary functions: each function's
 // own cost lines summed (a cost line after "calls=" is a call's inclusive
 // cost, the callee's already).
-uint64_t ScriptInstructions(FILE* dump) {
+uint64_t ScriptInstructions(FILE* dump, uint64_t& boundary) {
     int positions = 1;  // the fields before a cost line's count: "positions: line", or "instr line"
     bool excluded = false;
     bool afterCall = false;
     uint64_t total = 0;
+    boundary = 0;
     char line[4096];
     while (std::fgets(line, sizeof line, dump) != nullptr) {
         std::string text(line);
@@ -160,7 +161,14 @@ uint64_t ScriptInstructions(FILE* dump) {
                 at = text.find(' ', at);
                 if (at != std::string::npos) at = text.find_first_not_of(' ', at);
             }
-            if (at != std::string::npos && !afterCall && !excluded) total += std::strtoull(text.c_str() + at, nullptr, 10);
+            if (at != std::string::npos && !afterCall) {
+                const uint64_t cost = std::strtoull(text.c_str() + at, nullptr, 10);
+                if (excluded) {
+                    boundary += cost;
+                } else {
+                    total += cost;
+                }
+            }
             afterCall = false;
         }
     }
@@ -176,7 +184,12 @@ uint64_t CloseCount() {
     const std::string path = callgrindOutput + "." + std::to_string(++dumps);
     FILE* dump = std::fopen(path.c_str(), "r");
     if (dump == nullptr) return 0;
-    const uint64_t instructions = ScriptInstructions(dump);
+    uint64_t boundary = 0;
+    uint64_t instructions = ScriptInstructions(dump, boundary);
+    // Every frame leaves the script through scriptWait: a dump without a
+    // boundary function was read wrong (its names or format changed), and its
+    // count would take the sim's work for the script's.
+    if (boundary == 0) instructions = 0;
     std::fclose(dump);
     if (std::getenv("BRINECREST_BENCH_KEEP_DUMPS") == nullptr) std::remove(path.c_str());
     return instructions;

@@ -23,7 +23,7 @@ bool UnderCallgrind();
 void SetCallgrindOutput(const char* dumpBase);
 void OpenCount();
 // Closes the open count: the script's own instructions since it opened
-// (0 when the dump could not be read). BRINECREST_BENCH_KEEP_DUMPS set in
+// (0 when the dump could not be read, or named none of the host's functions). BRINECREST_BENCH_KEEP_DUMPS set in
 // the environment keeps the dumps for callgrind_annotate.
 uint64_t CloseCount();
 

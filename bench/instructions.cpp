@@ -96,6 +96,10 @@ bool CountOperation(const Operation& operation, Count& count) {
             return false;
         }
         count = CountFrames(operation.frame, kCountedFrames);
+        if (count.instructions == 0) {
+            std::fprintf(stderr, "%s: the callgrind dump could not be read\n", operation.name);
+            return false;
+        }
         return Clean(operation.name, "during the count");
     }
     if (!StartOperation(operation)) {
@@ -106,6 +110,10 @@ bool CountOperation(const Operation& operation, Count& count) {
     OpenCount();
     const FramesRun run = RunOperationFrames();
     count.instructions = static_cast<double>(CloseCount());
+    if (count.instructions == 0) {
+        std::fprintf(stderr, "%s: the callgrind dump could not be read\n", operation.name);
+        return false;
+    }
     count.gameCalls = static_cast<double>(run.gameCalls);
     count.allocations = static_cast<double>(ScriptAllocations() - allocationsBefore);
     count.frames = run.frames;
@@ -182,8 +190,13 @@ int CountInstructions(const char* callgrindOutput, const char* only) {
             ok = false;
             continue;
         }
-        const double ratio = base.instructions > 0 ? own.instructions / base.instructions : 0.0;
-        const bool within = base.instructions > 0 && ratio <= kFloorRatioBound && own.allocations == 0;
+        if (own.instructions == 0 || base.instructions == 0) {
+            std::fprintf(stderr, "%s: the callgrind dump could not be read\n", frame.name);
+            ok = false;
+            continue;
+        }
+        const double ratio = own.instructions / base.instructions;
+        const bool within = ratio <= kFloorRatioBound && own.allocations == 0;
         std::printf("%-26s %12.0f %12.0f %6.2fx %11.1f %7.1f%s\n", frame.name, own.instructions, base.instructions,
                     ratio, own.gameCalls, own.allocations, within ? "" : "  <- over the bound");
         ok = ok && within;
