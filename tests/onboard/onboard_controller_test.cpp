@@ -45,6 +45,17 @@ protected:
         sim::SetPlayerPosition(sim::Vec3{anchorPosition.x, anchorPosition.y + metres, anchorPosition.z});
     }
 
+    // A PISCES with one guest, at seat 3, the player 300 m off: the frames
+    // run until the guest's first clip plays; the guest.
+    int32_t StartWithTheGuestAtSeat3() {
+        Build(2, {3});
+        const int32_t guest = yachtEntities.jacuzziGuests[3];
+        PlaceAt(300.0f);
+        StartFrames();
+        EXPECT_TRUE(RunUntil([&] { return sim::Details(guest).anims.size() == 1; }, 20, "the first clip"));
+        return guest;
+    }
+
     static size_t CountInLastFrame(const std::string& role) {
         size_t count = 0;
         for (const sim::Call* c : sim::Log().CallsTo(role))
@@ -169,11 +180,7 @@ TEST_F(OnBoardControllerTest, AtFifteenFramesASecondEachClipEndStillStartsTheNex
     constexpr uint64_t kClipMs = 2000;
     sim::SetFrameStepMs(kFrameMs);
     sim::SetAnimClipMs(kClipMs);
-    Build(2, {3});
-    const int32_t guest = yachtEntities.jacuzziGuests[3];
-    PlaceAt(300.0f);
-    StartFrames();
-    ASSERT_TRUE(RunUntil([&] { return sim::Details(guest).anims.size() == 1; }, 20, "the first clip"));
+    const int32_t guest = StartWithTheGuestAtSeat3();
     RunFrames(3 * static_cast<int>(kClipMs / kFrameMs) + 5);
     const std::vector<sim::PlayedAnim>& anims = sim::Details(guest).anims;
     ASSERT_GE(anims.size(), 4u) << "a clip end was missed";
@@ -191,11 +198,7 @@ TEST_F(OnBoardControllerTest, AClipReadingExactlyTheEndMarkStartsTheNextInThatFr
     constexpr uint64_t kClipMs = 1600;
     constexpr uint64_t kFramesToTheMark = 99;
     sim::SetAnimClipMs(kClipMs);
-    Build(2, {3});
-    const int32_t guest = yachtEntities.jacuzziGuests[3];
-    PlaceAt(300.0f);
-    StartFrames();
-    ASSERT_TRUE(RunUntil([&] { return sim::Details(guest).anims.size() == 1; }, 20, "the first clip"));
+    const int32_t guest = StartWithTheGuestAtSeat3();
     RunFrames(2 * static_cast<int>(kFramesToTheMark) + 5);
     const std::vector<sim::PlayedAnim>& anims = sim::Details(guest).anims;
     ASSERT_GE(anims.size(), 3u);
