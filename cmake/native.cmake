@@ -62,12 +62,25 @@ endif()
 
 file(GLOB BENCH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
 find_package(benchmark QUIET)
-if(BENCH_SOURCES AND benchmark_FOUND)
-  add_executable(brinecrest_bench ${BENCH_SOURCES})
+# The instruction counts speak to callgrind through its client-request header.
+include(CheckIncludeFileCXX)
+check_include_file_cxx(valgrind/callgrind.h BRINECREST_HAVE_CALLGRIND_H)
+if(BENCH_SOURCES AND benchmark_FOUND AND BRINECREST_HAVE_CALLGRIND_H)
+  # The steady frames' floors, written by `brinecrest_bench --write-floors`
+  # from recorded frames; an empty table until then.
+  set(BENCH_FLOORS ${CMAKE_BINARY_DIR}/bench_floors/floor_frames.cpp)
+  if(NOT EXISTS ${BENCH_FLOORS})
+    file(WRITE ${BENCH_FLOORS}
+      "// No floors recorded yet: brinecrest_bench --write-floors writes them.\n"
+      "#include \"bench/floors.h\"\n"
+      "const bench::FloorFrame* const bench::kFloorFrames = nullptr;\n"
+      "const int bench::kFloorFrameCount = 0;\n")
+  endif()
+  set_source_files_properties(${BENCH_FLOORS} PROPERTIES COMPILE_OPTIONS "-O3")
+  add_executable(brinecrest_bench ${BENCH_SOURCES} ${BENCH_FLOORS})
   target_link_libraries(brinecrest_bench PRIVATE brinecrest_product brinecrest_sim benchmark::benchmark)
   target_include_directories(brinecrest_bench PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/src)
-  # The replaced operator new/delete pair malloc and free on purpose.
-  target_compile_options(brinecrest_bench PRIVATE ${BRINECREST_WARNINGS} -Wno-mismatched-new-delete)
+  target_compile_options(brinecrest_bench PRIVATE ${BRINECREST_WARNINGS})
 endif()
 
 # The soak: a seeded random player driving the whole script. The test command

@@ -63,11 +63,14 @@ void* RegisteredModule();
 const std::vector<std::string>& HostEvents();
 // How often the script read the asynchronous key state.
 int AsyncKeyReads();
-// The script's own share of its fiber's time (native build): nanoseconds of
-// wall time spent outside the host functions and the platform calls, and
-// whether the script's own code runs now (for counting its allocations).
-uint64_t ScriptOwnNanoseconds();
+// The script's own code (native build): whether it runs now, outside the
+// host functions and the platform calls, and a hook told each time it stops
+// (false: a call into the host) and starts again (true: the return), on the
+// script's fiber, so a benchmark can count its work apart from the sim's.
 bool ScriptOwnCodeRunning();
+using ScriptBoundaryHook = void (*)(bool ownCodeRuns);
+void SetScriptBoundaryHook(ScriptBoundaryHook hook);
+
 // What the host's getGameVersion answers, in Script Hook V's numbering (Legacy
 // builds from 0, the Enhanced edition's from 1000); the sim plays no build in
 // particular and answers a Legacy number unless told. With

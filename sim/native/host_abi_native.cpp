@@ -1,8 +1,8 @@
 // Native build: the host library's functions and the two platform calls,
 // with the signatures the script declares, answered by the simulated game.
-// Each call out of the script's own code stops its clock, each return starts
-// it again, so benchmarks read the script's share without the sim's.
-#include <chrono>
+// Each call out of the script's own code and each return into it is told to
+// the boundary hook, so a benchmark counts the script's own work apart from
+// the sim's.
 #include <cstdint>
 #include <cstring>
 
@@ -14,30 +14,11 @@
 
 namespace {
 
-uint64_t ownNanoseconds = 0;
 bool inOwnCode = false;
-std::chrono::steady_clock::time_point ownSince;
-
-int64_t NanosecondsSince(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - since).count();
-}
-
-// An interval of the script's own time holds about one reading of the clock
-// (the end of the one that started it, the start of the one that ends it):
-// that much is the measurement's, not the script's.
-int64_t ClockReadingNanoseconds() {
-    constexpr int kReadings = 10000;
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kReadings; ++i) (void)std::chrono::steady_clock::now();
-    return NanosecondsSince(start) / kReadings;
-}
+sim::ScriptBoundaryHook boundaryHook = nullptr;
 
 void LeaveScript() {
-    static const int64_t clockReading = ClockReadingNanoseconds();
-    if (inOwnCode) {
-        const int64_t own = NanosecondsSince(ownSince) - clockReading;
-        if (own > 0) ownNanoseconds += static_cast<uint64_t>(own);
-    }
+    if (inOwnCode && boundaryHook != nullptr) boundaryHook(false);
     inOwnCode = false;
 }
 
@@ -45,13 +26,13 @@ void LeaveScript() {
 void EnterScript() {
     if (!sim::fiber::OnScriptFiber()) return;
     inOwnCode = true;
-    ownSince = std::chrono::steady_clock::now();
+    if (boundaryHook != nullptr) boundaryHook(true);
 }
 
 }  // namespace
 
-uint64_t sim::ScriptOwnNanoseconds() { return ownNanoseconds; }
 bool sim::ScriptOwnCodeRunning() { return inOwnCode; }
+void sim::SetScriptBoundaryHook(ScriptBoundaryHook hook) { boundaryHook = hook; }
 
 using SimKeyboardHandler = void (*)(uint32_t, uint16_t, uint8_t, int32_t, int32_t, int32_t, int32_t);
 
@@ -65,13 +46,20 @@ void HostScriptWait(uint32_t milliseconds) {
     sim::host::ScriptWait(milliseconds);
     EnterScript();
 }
-// The arguments are pushed between these two: the clock stays stopped.
+// Each push is a call into the host too: the script's code between them (the
+// next argument made ready) is its own.
 void nativeInit(uint64_t hash) {
     LeaveScript();
     sim::host::NativeInit(hash);
+    EnterScript();
 }
-void nativePush64(uint64_t value) { sim::host::NativePush64(value); }
+void nativePush64(uint64_t value) {
+    LeaveScript();
+    sim::host::NativePush64(value);
+    EnterScript();
+}
 uint64_t* nativeCall() {
+    LeaveScript();
     uint64_t* result = sim::host::NativeCall();
     EnterScript();
     return result;

@@ -44,11 +44,18 @@ inline uint64_t Pack(T* pointer) {
     return reinterpret_cast<uintptr_t>(pointer);
 }
 
+// The slots are packed before the call opens: as integers they wait in
+// registers the host's functions keep, where a float would have to go to the
+// stack and come back for each push.
+template <typename... Slots>
+inline const uint64_t* InvokePacked(uint64_t hash, Slots... slots) {
+    nativeInit(hash);
+    (nativePush64(slots), ...);
+    return nativeCall();
+}
 template <typename... Args>
 inline const uint64_t* Invoke(uint64_t hash, Args... args) {
-    nativeInit(hash);
-    (nativePush64(Pack(args)), ...);
-    return nativeCall();
+    return InvokePacked(hash, Pack(args)...);
 }
 
 inline int32_t ReadInt(const uint64_t* result) {

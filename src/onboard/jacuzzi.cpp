@@ -214,12 +214,6 @@ void PlayIdleClip(Ped ped, const char* dictionary, const char* clip) {
     TaskPlayAnim(ped, dictionary, clip, 1.5f, -1.5f, -1, 0, 0.0f, false, false, false);
 }
 
-bool IdleClipEnded(Ped ped, const char* dictionary, const char* clip) {
-    constexpr int32_t kAnyTask = 3;
-    return static_cast<double>(GetEntityAnimTime(ped, dictionary, clip)) >= kIdleClipEnded ||
-           !IsEntityPlayingAnim(ped, dictionary, clip, kAnyTask);
-}
-
 void CheckJacuzziSeats(const Vector3& player) {
     // After a change of character the old ped may still sit there, but the
     // player is someone else, standing: the next free place must offer them

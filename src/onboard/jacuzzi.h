@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "host/game_calls.h"
 #include "host/game_types.h"
 #include "world/game_wait.h"
 
@@ -20,11 +21,16 @@ constexpr const char* IdleClip(int32_t roll, const char* current) {
     return roll >= kIdleClipRollMin && roll < kIdleClipRollEnd ? kIdleClips[roll - kIdleClipRollMin] : current;
 }
 // A clip whose progress reads this much has ended: the next one is due.
-constexpr double kIdleClipEnded = 0.99;
+constexpr float kIdleClipEnded = 0.99f;
 // A clip played once reads a progress of 0 once it has stopped, so on a long
 // frame the reads can step from below kIdleClipEnded straight to 0: a clip the
-// ped no longer plays has ended too.
-bool IdleClipEnded(Ped ped, const char* dictionary, const char* clip);
+// ped no longer plays has ended too. Inline: every guest asks it every frame
+// near the yacht.
+inline bool IdleClipEnded(Ped ped, const char* dictionary, const char* clip) {
+    constexpr int32_t kAnyTask = 3;
+    return GetEntityAnimTime(ped, dictionary, clip) >= kIdleClipEnded ||
+           !IsEntityPlayingAnim(ped, dictionary, clip, kAnyTask);
+}
 // Plays an idle clip once, blended in and out; its dictionary must be in.
 void PlayIdleClip(Ped ped, const char* dictionary, const char* clip);
 

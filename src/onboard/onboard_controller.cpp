@@ -35,29 +35,40 @@ constexpr Passage kPassages[] = {
     {&pos.passage4EntryPos, &pos.boardingPointPos},
 };
 
+// The next clip of a guest whose clip has ended (or on the restart); false
+// when its dictionary never came, the guests then held. Kept out of the
+// guests' loop, which runs every frame near the yacht and only reads clips.
+[[gnu::noinline]] bool GiveGuestItsNextClip(int32_t seat) {
+    const Ped guest = yachtEntities.jacuzziGuests[seat];
+    const char* dictionary = guestAnimDicts[seat];
+    guestAnimNames[seat] = IdleClip(GetRandomIntInRange(kIdleClipRollMin, kIdleClipRollEnd), guestAnimNames[seat]);
+    RequestAnimDict(dictionary);
+    if (!WaitForGame(WaitFor::AnimDict, [dictionary] { return HasAnimDictLoaded(dictionary); })) {
+        // The guests keep what they play until the next restart (the
+        // player's return from afar, or a rebuild) tries again.
+        RemoveAnimDict(dictionary);
+        guestAnimsHeld = true;
+        guestAnimRestart = false;
+        return false;
+    }
+    PlayIdleClip(guest, dictionary, guestAnimNames[seat]);
+    RemoveAnimDict(dictionary);
+    return true;
+}
+
 // Each guest runs its clip to the end, then gets the next at random; the
 // restart gives every guest a fresh clip at once. The dictionary is given
 // back once the clip plays, as the captain's is.
-void AnimateGuests() {
+[[gnu::noinline]] void AnimateGuests() {
     if (guestAnimsHeld && !guestAnimRestart) return;
     guestAnimsHeld = false;
     for (int32_t seat = 1; seat <= kJacuzziSeatCount; ++seat) {
         if (seatFree[seat]) continue;
-        const Ped guest = yachtEntities.jacuzziGuests[seat];
-        const char* dictionary = guestAnimDicts[seat];
-        if (!guestAnimRestart && !IdleClipEnded(guest, dictionary, guestAnimNames[seat])) continue;
-        guestAnimNames[seat] = IdleClip(GetRandomIntInRange(kIdleClipRollMin, kIdleClipRollEnd), guestAnimNames[seat]);
-        RequestAnimDict(dictionary);
-        if (!WaitForGame(WaitFor::AnimDict, [dictionary] { return HasAnimDictLoaded(dictionary); })) {
-            // The guests keep what they play until the next restart (the
-            // player's return from afar, or a rebuild) tries again.
-            RemoveAnimDict(dictionary);
-            guestAnimsHeld = true;
-            guestAnimRestart = false;
-            return;
+        if (!guestAnimRestart &&
+            !IdleClipEnded(yachtEntities.jacuzziGuests[seat], guestAnimDicts[seat], guestAnimNames[seat])) {
+            continue;
         }
-        PlayIdleClip(guest, dictionary, guestAnimNames[seat]);
-        RemoveAnimDict(dictionary);
+        if (!GiveGuestItsNextClip(seat)) return;
     }
     guestAnimRestart = false;
 }

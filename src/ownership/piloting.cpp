@@ -113,7 +113,7 @@ void GiveUpPiloting(Object mooredHull) {
     FreezeEntityPosition(PlayerPedId(), false);
 }
 
-void StartPiloting() {
+[[gnu::noinline]] void StartPiloting() {
     pilotRequested = false;
     const Object mooredHull = yachtEntities.yachtRoot;
     float heading = GetEntityHeading(mooredHull);
@@ -167,7 +167,7 @@ void StartPiloting() {
 }
 
 // ---- per frame -------------------------------------------------------------------------
-void SteerFrame() {
+[[gnu::noinline]] void SteerFrame() {
     // Control 75 keeps a player at the helm in the boat, so being out of it
     // means the game took them: a death, an arrest, a change of character.
     // The yacht goes back to where it was moored, and the ped that was
@@ -197,6 +197,8 @@ void SteerFrame() {
 }  // namespace
 
 // ---- UpdatePiloting ----------------------------------------------------------------------
+// Both steps stay out of line: inlined, their registers would be saved on
+// every frame, the owned frames without a pilot too.
 void UpdatePiloting() {
     if (pilotRequested) StartPiloting();
     if (dockingActive) SteerFrame();

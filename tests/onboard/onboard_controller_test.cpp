@@ -45,6 +45,17 @@ protected:
         sim::SetPlayerPosition(sim::Vec3{anchorPosition.x, anchorPosition.y + metres, anchorPosition.z});
     }
 
+    // A PISCES with one guest, at seat 3, the player 300 m off: the frames
+    // run until the guest's first clip plays; the guest.
+    int32_t StartWithTheGuestAtSeat3() {
+        Build(2, {3});
+        const int32_t guest = yachtEntities.jacuzziGuests[3];
+        PlaceAt(300.0f);
+        StartFrames();
+        EXPECT_TRUE(RunUntil([&] { return sim::Details(guest).anims.size() == 1; }, 20, "the first clip"));
+        return guest;
+    }
+
     static size_t CountInLastFrame(const std::string& role) {
         size_t count = 0;
         for (const sim::Call* c : sim::Log().CallsTo(role))
@@ -169,11 +180,7 @@ TEST_F(OnBoardControllerTest, AtFifteenFramesASecondEachClipEndStillStartsTheNex
     constexpr uint64_t kClipMs = 2000;
     sim::SetFrameStepMs(kFrameMs);
     sim::SetAnimClipMs(kClipMs);
-    Build(2, {3});
-    const int32_t guest = yachtEntities.jacuzziGuests[3];
-    PlaceAt(300.0f);
-    StartFrames();
-    ASSERT_TRUE(RunUntil([&] { return sim::Details(guest).anims.size() == 1; }, 20, "the first clip"));
+    const int32_t guest = StartWithTheGuestAtSeat3();
     RunFrames(3 * static_cast<int>(kClipMs / kFrameMs) + 5);
     const std::vector<sim::PlayedAnim>& anims = sim::Details(guest).anims;
     ASSERT_GE(anims.size(), 4u) << "a clip end was missed";
@@ -182,6 +189,21 @@ TEST_F(OnBoardControllerTest, AtFifteenFramesASecondEachClipEndStillStartsTheNex
         EXPECT_EQ(anims[i].startMs - anims[i - 1].startMs, framesPerClip * kFrameMs) << "clip " << i + 1;
     EXPECT_GT(sim::Log().CountOf("IsEntityPlayingAnim"), 0u);
     for (const sim::Call* call : sim::Log().CallsTo("IsEntityPlayingAnim")) EXPECT_EQ(call->args[0].Int(), guest);
+}
+
+// A clip whose progress reads exactly the end mark has ended: with a 1.6 s
+// clip the 99th frame of 16 ms reads 1584 / 1600, 0.99 as near as a float
+// holds it, and the next clip starts in that frame, not when the clip runs out.
+TEST_F(OnBoardControllerTest, AClipReadingExactlyTheEndMarkStartsTheNextInThatFrame) {
+    constexpr uint64_t kClipMs = 1600;
+    constexpr uint64_t kFramesToTheMark = 99;
+    sim::SetAnimClipMs(kClipMs);
+    const int32_t guest = StartWithTheGuestAtSeat3();
+    RunFrames(2 * static_cast<int>(kFramesToTheMark) + 5);
+    const std::vector<sim::PlayedAnim>& anims = sim::Details(guest).anims;
+    ASSERT_GE(anims.size(), 3u);
+    for (size_t i = 1; i < anims.size(); ++i)
+        EXPECT_EQ(anims[i].startMs - anims[i - 1].startMs, kFramesToTheMark * sim::kDefaultFrameMs) << "clip " << i + 1;
 }
 
 // ---- passages and the bridge point ---------------------------------------------------------

@@ -104,6 +104,27 @@ TEST_F(OnBoardWaitsTest, AGuestDictionaryThatNeverLoadsIsTriedAgainOnlyAfterTheG
     EXPECT_EQ(sim::FeedPosts().size(), 1u);
 }
 
+// One guest's dictionary that never came holds every guest: the guests after
+// it in the same pass wait for nothing, so the frame ends after one bound.
+TEST_F(OnBoardWaitsTest, AGuestDictionaryThatNeverLoadsHoldsTheGuestsAfterItToo) {
+    Build(1, {2, 5});  // both middle seats, both on the same dictionary
+    sim::SetAnimDictMissing(kGuestDict);
+    sim::SetPlayerPosition(onboard_test::Offset(onboard_test::Centre(), 0.0f, 0.0f, 30.0f));
+    const size_t from = sim::Log().Size();
+    StartOnBoardFrames();
+    ASSERT_TRUE(RunUntil([] { return !sim::FeedPosts().empty(); }, FramesOfMs(10000) + 100, "the player told"));
+    RunFrames(100);
+
+    size_t requests = 0;
+    for (size_t i = from; i < sim::Log().Size(); ++i) {
+        const sim::Call& call = sim::Log().All()[i];
+        if (call.role == "RequestAnimDict" && call.args[0].text == kGuestDict) ++requests;
+    }
+    EXPECT_EQ(requests, 1u) << "one wait for the dictionary, not one for each guest";
+    EXPECT_TRUE(sim::Details(yachtEntities.jacuzziGuests[5]).anims.empty());
+    ExpectToldOnce("~y~Animation not loaded");
+}
+
 // Another mod holds the screen: leaving the water is a way out, so it goes
 // ahead in the open rather than keeping the player in the seat.
 TEST_F(OnBoardWaitsTest, AScreenThatNeverGoesBlackStillLetsThePlayerOutOfTheWater) {
