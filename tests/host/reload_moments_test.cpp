@@ -61,13 +61,17 @@ std::string Title() {
 // jacuzzi), so the player uses it. Each step reads the world and the globals
 // of its own run; one that does not come cuts the run short, which the
 // comparison shows.
+bool tourWhole = true;  // every step of the player's came, in this run
+void Reach(const std::function<bool()>& condition, int frameLimit) {
+    if (!sim::RunUntil(condition, frameLimit)) tourWhole = false;
+}
 bool PictureBack() { return sim::ScreenBlackness() == 0.0f && sim::RenderingCamera() == sim::kNoCamera; }
 
 void TapKey(uint32_t key) {
-    sim::RunUntil([] { return sim::ScreenBlackness() == 0.0f; }, 3000);
+    Reach([] { return sim::ScreenBlackness() == 0.0f; }, 3000);
     const size_t before = sim::Log().CountOf("PlaySoundFrontend");
     sim::HoldKey(key);
-    sim::RunUntil([before] { return sim::Log().CountOf("PlaySoundFrontend") > before; }, 300);
+    Reach([before] { return sim::Log().CountOf("PlaySoundFrontend") > before; }, 300);
     sim::ReleaseKey(key);
     sim::RunFrames(1);
 }
@@ -77,7 +81,7 @@ void ChooseRow(const int32_t* row, int32_t target) {
 }
 void HoldContextUntil(const std::function<bool()>& condition) {
     sim::SetControlPressed(2, 74, true);
-    sim::RunUntil(condition, 3000);
+    Reach(condition, 3000);
     sim::SetControlPressed(2, 74, false);
     sim::RunFrames(1);
 }
@@ -86,16 +90,29 @@ void ShopAgain() {
     sim::SetPlayerPosition(kShopPoint);
     HoldContextUntil([] { return Title() == "BRINECREST" && sim::ScreenBlackness() == 0.0f; });
     ChooseRow(&purchaseRow, 16);  // "Exit"
-    sim::RunUntil(PictureBack, 3000);
+    Reach(PictureBack, 3000);
+    sim::RunFrames(60);
+}
+
+void AtTheHelmAgain() {
+    sim::SetPlayerPosition(sim::WorldPosition(yachtEntities.markers.bridgePoint));
+    Reach([] { return Title() == "BRINECREST" && sim::ScreenBlackness() == 0.0f; }, 600);
+    ChooseRow(&managementRow, 2);  // "Pilot yacht"
+    Reach([] { return dockingActive && nameBoardState == 3; }, 3000);
     sim::RunFrames(60);
 }
 
 void AboardAgain() {
     if (!yachtSpawned) return;  // a hull that never comes: the comparison has seen the give-up
-    // The bridge: Back, then a mission begun while the menu is open and
-    // ended after it, then a modify visit left by "Exit".
+    // The bridge: reached while a mission runs (no menu), then Back, then a
+    // mission begun while the menu is open and ended after it, then a modify
+    // visit left by "Exit".
+    sim::SetMissionRunning(true, true);
+    sim::RunFrames(5);
     sim::SetPlayerPosition(sim::WorldPosition(yachtEntities.markers.bridgePoint));
-    sim::RunUntil([] { return Title() == "BRINECREST"; }, 600);
+    sim::RunFrames(10);
+    sim::SetMissionRunning(false, true);
+    Reach([] { return Title() == "BRINECREST"; }, 600);
     TapKey(kBackspace);
     sim::RunFrames(10);
     sim::SetMissionRunning(true, true);
@@ -103,14 +120,14 @@ void AboardAgain() {
     TapKey(kBackspace);
     sim::RunFrames(30);
     sim::SetMissionRunning(false, true);
-    sim::RunUntil([] { return Title() == "BRINECREST" && managementRow == 0; }, 600);
+    Reach([] { return Title() == "BRINECREST" && managementRow == 0; }, 600);
     ChooseRow(&managementRow, 1);  // "Modify yacht"
-    sim::RunUntil([] { return Title() == "BRINECREST" && sim::RenderingCamera() != sim::kNoCamera; }, 3000);
+    Reach([] { return Title() == "BRINECREST" && sim::RenderingCamera() != sim::kNoCamera; }, 3000);
     ChooseRow(&purchaseRow, 16);  // "Exit"
-    sim::RunUntil(PictureBack, 3000);
+    Reach(PictureBack, 3000);
     sim::RunFrames(60);
-    // A stay in the jacuzzi, at its first free place.
-    if (yachtRecord.model == 0) return;
+    // A stay in the jacuzzi, at its first free place; then the helm.
+    if (yachtRecord.model == 0) return AtTheHelmAgain();
     int32_t seat = 1;
     while (seat < kJacuzziSeatCount && !seatFree[seat]) ++seat;
     sim::SetPlayerPosition(AsVec(yachtPositions.jacuzziSeatPos[seat]));
@@ -118,6 +135,7 @@ void AboardAgain() {
     sim::RunFrames(30);
     HoldContextUntil([] { return jacuzziState == kJacuzziOutside; });
     sim::RunFrames(60);
+    AtTheHelmAgain();
 }
 
 void PlayAgain() {
@@ -218,6 +236,7 @@ public:
         // Where the loaded save puts an owner (a purchase may just have made one).
         const sim::Vec3 at = yachtRecord.owned == 1 ? Mooring() : kShopPoint;
         EXPECT_EQ(first_start::ReloadBesideAFirstStart(at, kLoadingScreenFrames, kFramesCompared, PlayAgain), "");
+        EXPECT_TRUE(tourWhole) << "the player's steps after the reload did not all come";
     }
 };
 

@@ -92,7 +92,8 @@ std::string LogLines(const std::string& text) {
         const bool stamped = line.size() >= 21 && line[4] == '-' && line[13] == ':' && line.compare(19, 2, "  ") == 0;
         if (stamped) line.erase(0, 21);
         if (line.find("the game was reloaded") != std::string::npos) continue;
-        if (line.rfind("online map data switched on", 0) == 0) continue;
+        if (line.find("the loading screen was up at start-up") != std::string::npos) continue;
+        if (line.rfind("online map data switched on at start-up", 0) == 0) continue;
         kept += line + "\n";
     }
     return kept;
