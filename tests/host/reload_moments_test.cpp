@@ -19,6 +19,7 @@
 #include "persistence/yacht_record.h"
 #include "purchase/checkout.h"
 #include "sim/map.h"
+#include "sim/render.h"
 #include "sim/screen.h"
 #include "sim/sim.h"
 #include "tests/support/first_start.h"
@@ -98,7 +99,7 @@ void AtTheHelmAgain() {
     sim::SetPlayerPosition(sim::WorldPosition(yachtEntities.markers.bridgePoint));
     Reach([] { return Title() == "BRINECREST" && sim::ScreenBlackness() == 0.0f; }, 600);
     ChooseRow(&managementRow, 2);  // "Pilot yacht"
-    Reach([] { return dockingActive && nameBoardState == 3; }, 3000);
+    Reach([] { return dockingActive; }, 3000);
     sim::RunFrames(60);
 }
 
@@ -155,6 +156,7 @@ struct Moment {
     bool owned;
     std::function<void()> world;  // before the script first runs; may be empty
     std::function<void(ReloadMomentTest&)> reach;
+    void (*changed)() = nullptr;  // the world's settings the moment changed, as the save loads
 };
 void PrintTo(const Moment& moment, std::ostream* out) { *out << moment.name; }
 
@@ -235,7 +237,9 @@ public:
         RunFrames(1);
         // Where the loaded save puts an owner (a purchase may just have made one).
         const sim::Vec3 at = yachtRecord.owned == 1 ? Mooring() : kShopPoint;
-        EXPECT_EQ(first_start::ReloadBesideAFirstStart(at, kLoadingScreenFrames, kFramesCompared, PlayAgain), "");
+        EXPECT_EQ(first_start::ReloadBesideAFirstStart(at, kLoadingScreenFrames, kFramesCompared, PlayAgain,
+                                                                moment.changed),
+                  "");
         EXPECT_TRUE(tourWhole) << "the player's steps after the reload did not all come";
     }
 };
@@ -368,6 +372,21 @@ const Moment kMoments[] = {
          t.Until([] { return sim::FeedPosts().size() == 1; }, 2000, "the give-up");
          t.RunFramesForMoment(60);
      }},
+    {"NameBoardsGiveUpAndItsRetryPause", true, [] { sim::SetMovieMissing("YACHT_NAME"); },
+     [](ReloadMomentTest& t) {
+         t.Until([] { return sim::FeedPosts().size() == 1; }, 2000, "the boards' give-up");
+         t.RunFramesForMoment(60);
+     }},
+    // Another script held the screen through a passage's fade and has let
+    // it go as the save loads; the fade's retry pause was running.
+    {"FadeGiveUpAndItsRetryPause", true, [] { sim::SetFadeOutsNeverComplete(true); },
+     [](ReloadMomentTest& t) {
+         t.Aboard();
+         sim::SetPlayerPosition(AsVec(yachtPositions.passage1EntryPos));
+         t.Until([] { return sim::FeedPosts().size() == 1; }, 1000, "the fade's give-up");
+         t.RunFramesForMoment(60);
+     },
+     [] { sim::SetFadeOutsNeverComplete(false); }},
     {"MapDataMayBeOff", true, nullptr,
      [](ReloadMomentTest& t) {
          t.Aboard();

@@ -26,7 +26,9 @@ struct Request {
     float x = 0.0f, y = 0.0f, z = 0.0f;
     int loadingScreenFrames = 0;
     int frames = 0;
-    void (*play)() = nullptr;  // the twin is a copy of this process: the address holds there
+    // The twin is a copy of this process: the addresses hold there.
+    void (*play)() = nullptr;
+    void (*changed)() = nullptr;
     char folder[512] = {};
     char record[512] = {};
 };
@@ -156,6 +158,7 @@ std::string CompareFiles(const std::map<std::string, std::string>& reloaded,
 // ---- the twin --------------------------------------------------------------------------------
 void PlayFirstStart(const Request& request, void (*loadScript)()) {
     if (chdir(request.folder) != 0) _exit(2);
+    if (request.changed != nullptr) request.changed();
     sim::random::Reset();
     sim::ReloadGame(sim::Vec3{request.x, request.y, request.z}, request.loadingScreenFrames);
     const size_t from = sim::Log().Size();
@@ -209,7 +212,8 @@ void ForkTwins(void (*loadScript)()) {
 
 bool TwinsForked() { return requests >= 0; }
 
-std::string ReloadBesideAFirstStart(const sim::Vec3& at, int loadingScreenFrames, int frames, void (*play)()) {
+std::string ReloadBesideAFirstStart(const sim::Vec3& at, int loadingScreenFrames, int frames, void (*play)(),
+                                    void (*changed)()) {
     if (!TwinsForked()) return "no twin: ForkTwins was not called before the script first ran";
     const fs::path here = fs::current_path();
     char made[] = "/tmp/brinecrest-twin-XXXXXX";
@@ -227,6 +231,7 @@ std::string ReloadBesideAFirstStart(const sim::Vec3& at, int loadingScreenFrames
     request.loadingScreenFrames = loadingScreenFrames;
     request.frames = frames;
     request.play = play;
+    request.changed = changed;
     const std::string record = twinFolder.string() + ".calls";
     std::snprintf(request.folder, sizeof request.folder, "%s", twinFolder.c_str());
     std::snprintf(request.record, sizeof request.record, "%s", record.c_str());
@@ -234,6 +239,7 @@ std::string ReloadBesideAFirstStart(const sim::Vec3& at, int loadingScreenFrames
     const size_t from = sim::Log().Size();
     const int startFrame = sim::FrameNumber();
     const size_t errorsFrom = sim::Errors().size();
+    if (changed != nullptr) changed();
     sim::random::Reset();
     sim::ReloadGame(at, loadingScreenFrames);
     std::fflush(nullptr);

@@ -35,6 +35,10 @@ bool TwinsForked();
 // out; files by what each run wrote. What only a reload adds is left out:
 // the map data switched on again (and the loading screen asked about), and
 // the log's lines that say so and that the game was reloaded.
-std::string ReloadBesideAFirstStart(const sim::Vec3& at, int loadingScreenFrames, int frames, void (*play)() = nullptr);
+// `changed` (when not null) is run in both before the reload: what the moment
+// changed in the world's settings since the twins were forked (a screen
+// another script no longer holds), so the twin's world is the same.
+std::string ReloadBesideAFirstStart(const sim::Vec3& at, int loadingScreenFrames, int frames, void (*play)() = nullptr,
+                                    void (*changed)() = nullptr);
 
 }  // namespace first_start
