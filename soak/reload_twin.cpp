@@ -4,9 +4,9 @@
 // frames after it must be the same (tests/support/first_start). Only a
 // reload in a world the twin can have is compared: no other mod or script
 // holding the map, the hulls or the screen, a save folder that takes files,
-// the player alive, of the first character and holding nothing; the frames
+// the player alive and holding nothing; the frames
 // compared are the player's idle ones.
-#include <cstdio>
+#include <string>
 
 #include "host/entry_point.h"
 #include "sim/entities.h"
@@ -24,24 +24,29 @@ constexpr int kFramesCompared = 600;
 int twinModule;  // its address stands in for the twin's module handle
 void LoadTwinScript() { DllMain(&twinModule, kProcessAttach, nullptr); }
 
-uint32_t startModel = 0;
 int compared = 0;
 
-bool TheTwinCanHaveThisWorld() {
+// Empty when the twin can have the world the reload leaves; else why not.
+const char* WhyNoTwin() {
     const sim::world::State& s = sim::world::Get();
-    return first_start::TwinsForked() && NoTroubleOfOthers() && !SaveFolderBlocked() && !sim::PlayerDead() &&
-           s.playerModel == startModel && s.controlsPressed.empty() && s.asyncKeysDown.empty();
+    if (!first_start::TwinsForked()) return "no twin";
+    if (!NoTroubleOfOthers()) return "another mod or script holds the map, the hulls or the screen";
+    if (SaveFolderBlocked()) return "the save folder refuses files";
+    if (sim::PlayerDead()) return "the player is dead";
+    if (!s.controlsPressed.empty() || !s.asyncKeysDown.empty()) return "a key or control held";
+    return "";
 }
 
 }  // namespace
 
 void ForkFirstStartTwins() {
-    startModel = sim::world::Get().playerModel;
     first_start::ForkTwins(LoadTwinScript);
 }
 
 void ReloadTheGame(const sim::Vec3& at, int loadingScreenFrames) {
-    if (!TheTwinCanHaveThisWorld()) {
+    const char* why = WhyNoTwin();
+    if (why[0] != '\0') {
+        Note(std::string("the reload is not played beside a first start: ") + why);
         sim::ReloadGame(at, loadingScreenFrames);
         return;
     }

@@ -5,6 +5,7 @@
 // with the same files. The first start is played by a twin of the test's
 // process forked before the script ever ran, so no global can be left off a
 // list: a value kept over the reload shows as a call made otherwise.
+#include <fstream>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -166,6 +167,7 @@ public:
         return RunUntil(condition, frameLimit, what);
     }
     void RunFramesForMoment(int count) { RunFrames(count); }
+    void EditSave(const std::string& text) { WriteFile("Brinecrest/Brinecrest.sav", text); }
     void WaitForPicture() { Until([] { return sim::ScreenBlackness() == 0.0f; }, 3000, "the screen to come back"); }
     void WaitForMenu(const std::string& title) {
         Until([title] { return Title() == title && sim::ScreenBlackness() == 0.0f; }, 3000, "the menu \"" + title + "\"");
@@ -387,6 +389,18 @@ const Moment kMoments[] = {
          t.RunFramesForMoment(60);
      },
      [] { sim::SetFadeOutsNeverComplete(false); }},
+    // Moored at Paleto Bay (anchorage 5), the save then edited to an
+    // anchorage that is none of the 36: the loaded save's yacht stands at 12.
+    {"SaveEditedToNoAnchorage", true,
+     [] {
+         std::ofstream("Brinecrest/Brinecrest.sav") << "[misc]\nM1=1\nM2=6000000\n[yachtdata]\nYD1=1\nYD7=5\n";
+         const Vector3 five = AnchoragePosition(5);
+         sim::SetPlayerPosition(sim::Vec3{five.x, five.y, five.z + 10.0f});
+     },
+     [](ReloadMomentTest& t) {
+         t.Aboard();
+         t.EditSave("[misc]\nM1=1\nM2=6000000\n[yachtdata]\nYD1=1\nYD7=99\n");
+     }},
     {"MapDataMayBeOff", true, nullptr,
      [](ReloadMomentTest& t) {
          t.Aboard();

@@ -26,6 +26,7 @@ struct Request {
     float x = 0.0f, y = 0.0f, z = 0.0f;
     int loadingScreenFrames = 0;
     int frames = 0;
+    uint32_t playerModel = 0;  // the loaded save's character
     // The twin is a copy of this process: the addresses hold there.
     void (*play)() = nullptr;
     void (*changed)() = nullptr;
@@ -159,6 +160,7 @@ std::string CompareFiles(const std::map<std::string, std::string>& reloaded,
 void PlayFirstStart(const Request& request, void (*loadScript)()) {
     if (chdir(request.folder) != 0) _exit(2);
     if (request.changed != nullptr) request.changed();
+    sim::SetPlayerModel(request.playerModel);
     sim::random::Reset();
     sim::ReloadGame(sim::Vec3{request.x, request.y, request.z}, request.loadingScreenFrames);
     const size_t from = sim::Log().Size();
@@ -231,6 +233,7 @@ std::string ReloadBesideAFirstStart(const sim::Vec3& at, int loadingScreenFrames
     request.loadingScreenFrames = loadingScreenFrames;
     request.frames = frames;
     request.play = play;
+    request.playerModel = sim::world::Get().playerModel;
     request.changed = changed;
     const std::string record = twinFolder.string() + ".calls";
     std::snprintf(request.folder, sizeof request.folder, "%s", twinFolder.c_str());

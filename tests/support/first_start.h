@@ -25,7 +25,8 @@ bool TwinsForked();
 // The game's reload now (sim::ReloadGame with the player at `at` and the
 // loading screen for as many frames), beside a twin's first start of the
 // script in the same world: the same files, the same loading screen, the
-// player at the same place, the same draws of the game's random numbers.
+// player (of the same character) at the same place, the same draws of the
+// game's random numbers.
 // Runs `frames` frames of the reloaded script and as many of the twin's,
 // then `play` in each (the same player's actions, which may run frames and
 // read the world and the script's globals of its own process; none when
