@@ -17,6 +17,8 @@ std::string Value::Describe() const {
             return buffer;
         case 'e':
         case 'x':
+        case 'm':
+        case 'r':
             std::snprintf(buffer, sizeof buffer, "#%d", Int());
             return buffer;
         case 'b':

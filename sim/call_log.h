@@ -12,6 +12,8 @@ namespace sim {
 // Argument kinds of the sim's own table:
 //   i 32-bit signed   h model/stat hash   e entity handle   b boolean (0 or 1)
 //   x handle of a blip, checkpoint or camera
+//   m handle of a scaleform movie   r render target id (each its own numbering:
+//     one may equal a blip's)
 //   f 32-bit float    s text address      p out-parameter address
 struct Value {
     char kind = 'i';

@@ -887,6 +887,12 @@ void BeforeFrame() {
     deadBefore = sim::PlayerDead();
 }
 
+void ResumeChecks() {
+    lastWaits = sim::ScriptWaitCount();
+    blackSinceMs = sim::ClockMs();
+    waitSignature.clear();
+}
+
 void CheckFrame() {
     if (!sim::Errors().empty()) Fail("the game saw: " + sim::Errors().front());
     const int waits = sim::ScriptWaitCount();

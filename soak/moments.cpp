@@ -230,7 +230,7 @@ void MaybeReload() {
     ++counts.reloads;
     lastTrouble = Frame() + loading;
     BeforeReload();
-    sim::ReloadGame(at, loading);
+    ReloadTheGame(at, loading);
     missionEndsAt = -1;  // a loaded save runs no mission
     sim::SetMissionRunning(false, false);
     AfterReload();
@@ -290,6 +290,7 @@ void VisitBegun() {
 bool SaveFolderBlocked() { return blockedUntil >= 0; }
 int LastFrameOfTrouble() { return lastTrouble; }
 bool MapOffByAnotherMod() { return trouble == Trouble::kMapOff; }
+bool NoTroubleOfOthers() { return trouble == Trouble::kNone; }
 bool ScreenHeldByAnotherScript() { return trouble == Trouble::kFadeNever; }
 int LastFrameSavesRefused() { return blockedUntil >= 0 ? Frame() : lastBlocked; }
 

@@ -300,6 +300,7 @@ int main(int argc, char** argv) {
     WriteSettings();
     StartChecks();
     StartPlayer();
+    ForkFirstStartTwins();
 
     std::thread(Watchdog).detach();
     startedAt = std::chrono::steady_clock::now();

@@ -137,6 +137,7 @@ bool SaveFolderBlocked();
 // a reload, a hull, the map data or a fade that does not come).
 int LastFrameOfTrouble();
 bool MapOffByAnotherMod();
+bool NoTroubleOfOthers();  // no map data, hull or screen held by another mod or script
 bool ScreenHeldByAnotherScript();
 int LastFrameSavesRefused();  // the last frame the save folder refused files, -1e9 when never
 
@@ -144,5 +145,16 @@ int LastFrameSavesRefused();  // the last frame the save folder refused files, -
 void StartPlayer();
 // One decision and the frames it takes.
 void PlayerTurn();
+
+// ---- reloads beside a first start (reload_twin.cpp) --------------------------------------------
+// Forks the twins before the script first runs (before any other thread).
+void ForkFirstStartTwins();
+// The game's reload; where the twin can have the same world, played beside a
+// first start and compared with it (a difference fails the soak).
+void ReloadTheGame(const sim::Vec3& at, int loadingScreenFrames);
+int ReloadsCompared();
+// After frames the soak did not step (a reload compared with a first start):
+// the per-frame checks start again from the world as it now is (checks.cpp).
+void ResumeChecks();
 
 }  // namespace soak

@@ -202,20 +202,20 @@ const NativeDef kRenderNatives[] = {
     {0x1A6478B61C6BDC3B, "GetNamedRenderTargetId", "s", GetNamedRenderTargetIdHandler},
     {0xE9F6FFE837354DD4, "ReleaseNamedRenderTarget", "s", ReleaseNamedRenderTargetHandler},
     {0x52F0982D7FD156B6, "GetDefaultRenderTargetId", "", GetDefaultRenderTargetIdHandler},
-    {0x5F15302936E07111, "SetTextRenderId", "i", SetTextRenderIdHandler},
+    {0x5F15302936E07111, "SetTextRenderId", "r", SetTextRenderIdHandler},
     {0x61BB1D9B3A95D802, "SetGfxDrawOrder", "i", SetGfxDrawOrderHandler},
     {0xC6372ECD45D73BCD, "SetGfxDrawBehindPauseMenu", "b", SetGfxDrawBehindPauseMenuHandler},
     {0x11FE353CF9733E6F, "RequestScaleformMovie", "s", RequestScaleformMovieHandler},  // REQUEST_SCALEFORM_MOVIE
-    {0x85F01B8D5B90570E, "HasScaleformMovieLoaded", "i", HasScaleformMovieLoadedHandler},
+    {0x85F01B8D5B90570E, "HasScaleformMovieLoaded", "m", HasScaleformMovieLoadedHandler},
     {0x1D132D614DD86811, "ReleaseScaleformMovie", "p", ReleaseScaleformMovieHandler},
-    {0xF6E48914C7A8694E, "BeginScaleformMethod", "is", BeginScaleformMethodHandler},
+    {0xF6E48914C7A8694E, "BeginScaleformMethod", "ms", BeginScaleformMethodHandler},
     {0x77FE3402004CD1B0, "AddScaleformParamString", "s", AddScaleformParamStringHandler},  // SCALEFORM_MOVIE_METHOD_ADD_PARAM_LITERAL_STRING
     {0xC58424BA936EB458, "AddScaleformParamBool", "b", AddScaleformParamBoolHandler},
     {0x80338406F3475E55, "BeginScaleformParamText", "s", BeginScaleformParamTextHandler},
     {0x362E2D3FE93A9959, "EndScaleformParamText", "", EndScaleformParamTextHandler},
     {0xC6796A8FFA375E53, "EndScaleformMethod", "", EndScaleformMethodHandler},
-    {0x32F34FF7F617643B, "SetNameMovieOption", "ib", SetNameMovieOptionHandler},  // SET_SCALEFORM_MOVIE_TO_USE_LARGE_RT
-    {0x54972ADAF0294A93, "DrawScaleformMovie", "iffffiiiii", DrawScaleformMovieHandler},
+    {0x32F34FF7F617643B, "SetNameMovieOption", "mb", SetNameMovieOptionHandler},  // SET_SCALEFORM_MOVIE_TO_USE_LARGE_RT
+    {0x54972ADAF0294A93, "DrawScaleformMovie", "mffffiiiii", DrawScaleformMovieHandler},
 };
 
 }  // namespace

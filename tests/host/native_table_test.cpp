@@ -49,7 +49,7 @@ std::map<uint64_t, Signature> PublicSignatures() {
 std::string KindsFor(const std::string& parameter) {
     const std::string type = parameter.substr(0, parameter.rfind(' '));
     if (type.find('*') != std::string::npos) return type.find("char") != std::string::npos ? "s" : "p";
-    if (type == "int") return "ix";
+    if (type == "int") return "ixmr";
     if (type == "Any") return "ibx";
     if (type == "Hash") return "h";
     if (type == "BOOL") return "b";

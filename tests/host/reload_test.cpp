@@ -343,6 +343,22 @@ TEST_F(ReloadTest, AGiveUpOfBeforeHoldsNothingBackAfterTheReload) {
     ExpectNothingOfBeforeTouched();
 }
 
+// The hull still does not come after the reload: the player is told again,
+// once, as at a first start, not only the log.
+TEST_F(ReloadTest, AGiveUpToldBeforeTheReloadIsToldAgainWhenItHappensAgain) {
+    WriteFile("Brinecrest/Brinecrest.sav", kOwnedSave);
+    sim::SetPlayerPosition(Mooring());
+    sim::SetHullPlacementFrames(sim::kNeverFrames);
+    LoadScript();
+    ASSERT_TRUE(RunUntil([] { return sim::FeedPosts().size() == 1; }, 2000, "the give-up"));
+
+    Reload(Mooring());
+    ASSERT_TRUE(RunUntil([] { return sim::FeedPosts().size() == 2; }, 2000, "the give-up told again"));
+    EXPECT_EQ(sim::FeedPosts()[1].body, sim::FeedPosts()[0].body);
+    RunFrames(600);
+    EXPECT_EQ(sim::FeedPosts().size(), 2u) << "told once after the reload";
+}
+
 }  // namespace
 
 namespace {
