@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -87,13 +88,23 @@ std::map<std::string, std::string> FilesUnder(const fs::path& folder) {
 }
 
 // A log's lines without their wall-clock stamps, and without the lines only
-// a reload (or the loading screen the twin shares) writes.
+// a reload (or the loading screen the twin shares) writes. The flight
+// recorder's blocks are left out too: its steps and its once-a-minute limit
+// are kept over a reload on purpose, so a maintainer sees what led there.
+bool RecorderLine(const std::string& line) {
+    if (line.rfind("The script's last ", 0) == 0) return true;
+    size_t digits = 2;
+    while (digits < line.size() && std::isdigit(static_cast<unsigned char>(line[digits]))) ++digits;
+    return line.rfind("  ", 0) == 0 && digits > 2 && digits < line.size() && line[digits] == ':';
+}
+
 std::string LogLines(const std::string& text) {
     std::istringstream in(text);
     std::string line, kept;
     while (std::getline(in, line)) {
         const bool stamped = line.size() >= 21 && line[4] == '-' && line[13] == ':' && line.compare(19, 2, "  ") == 0;
         if (stamped) line.erase(0, 21);
+        if (RecorderLine(line)) continue;
         if (line.find("the game was reloaded") != std::string::npos) continue;
         if (line.find("the loading screen was up at start-up") != std::string::npos) continue;
         if (line.rfind("online map data switched on at start-up", 0) == 0) continue;
