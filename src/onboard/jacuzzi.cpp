@@ -40,9 +40,6 @@ constexpr int32_t kStandingRollEnd = 3;  // rolls 1..2
 constexpr float kNearJacuzzi = 5.0f;  // below: the places are looked at
 constexpr float kAtPlace = 1.0f;      // below: the player stands at the place
 
-constexpr const char* kEnterHelp = "Press ~INPUT_CONTEXT~  to enter";
-constexpr const char* kExitHelp = "Press ~INPUT_CONTEXT~  to exit";
-
 // Blend-out of the stop: a fast blend, so the clip ends at once.
 constexpr float kStopBlendOut = -8.0f;
 

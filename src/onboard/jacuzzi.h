@@ -28,6 +28,10 @@ bool IdleClipEnded(Ped ped, const char* dictionary, const char* clip);
 // Plays an idle clip once, blended in and out; its dictionary must be in.
 void PlayIdleClip(Ped ped, const char* dictionary, const char* clip);
 
+// The prompts at a free place: to sit down, and once seated to get up.
+constexpr const char* kEnterHelp = "Press ~INPUT_CONTEXT~  to enter";
+constexpr const char* kExitHelp = "Press ~INPUT_CONTEXT~  to exit";
+
 // The stay: one for the whole jacuzzi, advanced only while the player stands
 // (or sits) at a free place.
 constexpr int32_t kJacuzziOutside = 0;

@@ -14,13 +14,6 @@ bool interactionBusy = false;
 
 void ResetBuyPrompt() { interactionBusy = false; }
 
-namespace {
-
-constexpr float kPromptRadius = 2.0f;
-constexpr const char* kBuyPrompt = "Press ~INPUT_CONTEXT~  to buy a Brinecrest";
-
-}  // namespace
-
 void ShowBuyPrompt() {
     const Vector3 player = GetEntityCoords(PlayerPedId(), false);
     if (!(Distance3D(shopPoint, player) < kPromptRadius)) return;

@@ -3,6 +3,10 @@
 // context key opens a visit (preview, purchase menu, checkout).
 #pragma once
 
+// The prompt shows within kPromptRadius metres of shopPoint.
+constexpr float kPromptRadius = 2.0f;
+constexpr const char* kBuyPrompt = "Press ~INPUT_CONTEXT~  to buy a Brinecrest";
+
 // start false: a visit started here (or a docking, started by the dock
 // prompt) is running, so a held key does not start another inside it.
 extern bool interactionBusy;

@@ -45,8 +45,6 @@ constexpr Vector3 kYachtOnBoatRotation{0.0f, 1.75f, 90.0f};
 constexpr float kPilotWaveScale = 0.005f;
 
 constexpr int32_t kDockBlipColour = 22;
-constexpr float kDockRadius = 50.0f;
-constexpr const char* kDockPrompt = "Press ~INPUT_CONTEXT~  to dock your yacht";
 
 // Leaving a vehicle: locked while at the helm.
 constexpr int32_t kControlGroup = 2;

@@ -10,6 +10,10 @@
 #include "data/anchorages.h"
 #include "host/game_types.h"
 
+// Within kDockRadius metres of a dock's blip the prompt offers to moor there.
+constexpr float kDockRadius = 50.0f;
+constexpr const char* kDockPrompt = "Press ~INPUT_CONTEXT~  to dock your yacht";
+
 extern Vehicle pilotVehicle;             // start 0: the invisible boat that carries the yacht
 extern Blip dockBlips[kAnchorageCount];  // start all 0: "Yacht dock" blips, entry i for anchorage i + 1
 extern Ped pilotPed;                     // start 0: the ped put at the helm, frozen since the management menu

@@ -79,6 +79,9 @@ bool WaitBoundPassed(WaitFor what, WaitClock& clock) {
     return true;
 }
 
+int32_t WaitBoundMs(WaitFor what) { return RowOf(what).boundMs; }
+const char* WaitGiveUpText(WaitFor what) { return RowOf(what).body; }
+
 void WaitDelivered(WaitFor what) {
     if (RowOf(what).anyDeliveryCounts) waitTold[static_cast<int32_t>(what)] = false;
 }

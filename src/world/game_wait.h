@@ -31,6 +31,10 @@ struct WaitClock {
 // Called after each answer that was not yet the one waited for: true once the
 // bound has passed since the clock started, and then the give-up is told.
 bool WaitBoundPassed(WaitFor what, WaitClock& clock);
+// The bound in game time of a wait of this kind, and what the player is told
+// when it passes.
+int32_t WaitBoundMs(WaitFor what);
+const char* WaitGiveUpText(WaitFor what);
 // Called once a wait of this kind has succeeded.
 void WaitDelivered(WaitFor what);
 // Called once a whole build (every model and dictionary of it) has succeeded.

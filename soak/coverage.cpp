@@ -1,0 +1,182 @@
+// The coverage table: what the run played, row by row, each with a floor of
+// so many a million frames (at least one in any run). A row below its floor
+// at the end fails the run: a change that keeps the random player from a
+// state (today's jacuzzi, tomorrow's passage) shows as a failure, not as a
+// quieter soak. A row behind the pace its floor sets is one the player and
+// the game's moments lean towards.
+//
+// Index: rows and floors | moments | counting | the pace | the end
+#include <cinttypes>
+#include <cstdio>
+#include <string>
+
+#include "sim/entities.h"
+#include "sim/map.h"
+#include "sim/screen.h"
+#include "sim/sim.h"
+#include "soak/soak.h"
+#include "world/world_state.h"
+#include "world/yacht_entities.h"
+
+namespace soak {
+
+namespace {
+
+// ---- rows and floors --------------------------------------------------------------------------
+// Floors a million frames: about a third of what seeds 1..8 play at the
+// least, so a seed plays each row many times and a row that stops being
+// reached fails at once.
+struct PlayedRow {
+    Played what;
+    const char* name;
+    int32_t perMillion;
+};
+constexpr PlayedRow kPlayedRows[] = {
+    {Played::Visit, "shop visits", 150},
+    {Played::Purchase, "purchases", 20},
+    {Played::Refusal, "refusals", 10},
+    {Played::Modification, "modifications", 10},
+    {Played::Sale, "sales", 10},
+    {Played::Relocation, "relocations", 15},
+    {Played::Piloting, "pilotings", 30},
+    {Played::Docking, "dockings", 15},
+    {Played::WayOut, "ways out of piloting", 10},
+    {Played::Passage, "passages", 20},
+    {Played::JacuzziStay, "jacuzzi stays", 20},
+    {Played::JacuzziExit, "jacuzzi exits", 15},
+    {Played::GuestClip, "guests' clips", 100},
+};
+static_assert(sizeof kPlayedRows / sizeof kPlayedRows[0] == static_cast<size_t>(Played::Count), "a row each");
+
+constexpr int32_t kGiveUpsPerMillion = 5;
+
+struct MomentRow {
+    Moment moment;
+    const char* name;
+    int32_t reloadsPerMillion;
+    int32_t deathsPerMillion;   // 0: the game cannot strike there (the dead die no more)
+    int32_t switchesPerMillion;
+};
+constexpr MomentRow kMomentRows[] = {
+    {Moment::Free, "free", 20, 20, 20},
+    {Moment::Mission, "a mission", 5, 5, 5},
+    {Moment::PurchaseMenu, "the purchase menu", 10, 10, 5},
+    {Moment::OptionList, "an option list", 10, 10, 5},
+    {Moment::BridgeMenu, "the bridge menu", 5, 5, 5},
+    {Moment::Keyboard, "the keyboard", 5, 5, 5},
+    {Moment::BlackScreen, "a black screen", 10, 10, 5},
+    {Moment::Helm, "the helm", 10, 5, 5},
+    {Moment::Jacuzzi, "the jacuzzi", 5, 5, 5},
+    {Moment::Vehicle, "a yacht vehicle", 5, 5, 5},
+    {Moment::Dead, "death's respawn", 10, 0, 0},
+};
+static_assert(sizeof kMomentRows / sizeof kMomentRows[0] == static_cast<size_t>(Moment::Count), "a row each");
+
+constexpr int32_t kPlayed = static_cast<int32_t>(Played::Count);
+constexpr int32_t kWaits = static_cast<int32_t>(WaitFor::Count);
+constexpr int32_t kMoments = static_cast<int32_t>(Moment::Count);
+
+int32_t played[kPlayed] = {};
+int32_t giveUps[kWaits] = {};
+int32_t reloads[kMoments] = {};
+int32_t deaths[kMoments] = {};
+int32_t switches[kMoments] = {};
+
+const char* const kGiveUpNames[kWaits] = {
+    "a model", "the hull", "the hull's removal", "a fade", "the showroom camera", "an animation", "the name boards",
+};
+
+// A floor for a run of `frames`: at least one, wherever the game can be there.
+int32_t FloorFor(int32_t perMillion, int frames) {
+    if (perMillion == 0) return 0;
+    const int64_t floor = int64_t{perMillion} * frames / 1000000;
+    return floor < 1 ? 1 : static_cast<int32_t>(floor);
+}
+
+// Behind the pace: fewer than the share of the run's floor that the frames
+// played so far call for.
+bool IsBehind(int32_t count, int32_t perMillion) {
+    const int32_t floor = FloorFor(perMillion, FrameBudget());
+    return floor > 0 && int64_t{count} * FrameBudget() < int64_t{floor} * (Frame() + 1);
+}
+
+int32_t Index(Played p) { return static_cast<int32_t>(p); }
+int32_t Index(WaitFor w) { return static_cast<int32_t>(w); }
+int32_t Index(Moment m) { return static_cast<int32_t>(m); }
+
+}  // namespace
+
+// ---- moments -------------------------------------------------------------------------------------
+Moment MomentNow() {
+    if (sim::PlayerDead()) return Moment::Dead;
+    if (dockingActive) return Moment::Helm;
+    if (sim::KeyboardOpen()) return Moment::Keyboard;
+    if (ManagementMenuOpen()) return Moment::BridgeMenu;
+    if (PurchaseMenuOpen()) return Moment::PurchaseMenu;
+    if (!MenuTitle().empty()) return Moment::OptionList;
+    if (!ScreenClear()) return Moment::BlackScreen;
+    if (PlayerAttached()) return Moment::Jacuzzi;
+    if (sim::PlayerVehicle() != 0) return Moment::Vehicle;
+    if (sim::MissionRunning()) return Moment::Mission;
+    return Moment::Free;
+}
+
+const char* MomentName(Moment m) { return kMomentRows[Index(m)].name; }
+
+// ---- counting ----------------------------------------------------------------------------------
+void Count(Played what) { ++played[Index(what)]; }
+void CountGiveUp(WaitFor what) { ++giveUps[Index(what)]; }
+void CountReload(Moment m) { ++reloads[Index(m)]; }
+void CountDeath(Moment m) { ++deaths[Index(m)]; }
+void CountSwitch(Moment m) { ++switches[Index(m)]; }
+int32_t Counted(Played what) { return played[Index(what)]; }
+
+// A guest plays a new idle clip: the script's clip checks saw the last one end.
+void CoverFrame() {
+    for (const sim::Call& call : sim::Log().All()) {
+        if (call.role != "TaskPlayAnim" || call.args.empty()) continue;
+        for (int32_t seat = 1; seat <= kJacuzziSeatCount; ++seat)
+            if (yachtEntities.jacuzziGuests[seat] != 0 && call.args[0].Int() == yachtEntities.jacuzziGuests[seat])
+                Count(Played::GuestClip);
+    }
+}
+
+// ---- the pace ----------------------------------------------------------------------------------
+bool Behind(Played what) { return IsBehind(played[Index(what)], kPlayedRows[Index(what)].perMillion); }
+bool GiveUpBehind(WaitFor what) { return IsBehind(giveUps[Index(what)], kGiveUpsPerMillion); }
+bool ReloadBehind(Moment m) { return IsBehind(reloads[Index(m)], kMomentRows[Index(m)].reloadsPerMillion); }
+bool DeathBehind(Moment m) { return IsBehind(deaths[Index(m)], kMomentRows[Index(m)].deathsPerMillion); }
+bool SwitchBehind(Moment m) { return IsBehind(switches[Index(m)], kMomentRows[Index(m)].switchesPerMillion); }
+
+// ---- the end --------------------------------------------------------------------------------------
+namespace {
+
+int rowsShort = 0;
+
+void PrintRow(const std::string& name, int32_t count, int32_t perMillion, int frames) {
+    const int32_t floor = FloorFor(perMillion, frames);
+    if (floor == 0) return;
+    const bool shortOfIt = count < floor;
+    if (shortOfIt) ++rowsShort;
+    std::printf("  %-44s %7" PRId32 "  floor %5" PRId32 "%s\n", name.c_str(), count, floor,
+                shortOfIt ? "  BELOW ITS FLOOR" : "");
+}
+
+}  // namespace
+
+bool PrintCoverage(int frames) {
+    rowsShort = 0;
+    std::printf("soak: what %d frames played (floors for that many frames):\n", frames);
+    for (const PlayedRow& row : kPlayedRows) PrintRow(row.name, played[Index(row.what)], row.perMillion, frames);
+    for (int32_t w = 0; w < kWaits; ++w)
+        PrintRow(std::string("waits given up: ") + kGiveUpNames[w], giveUps[w], kGiveUpsPerMillion, frames);
+    for (const MomentRow& row : kMomentRows)
+        PrintRow(std::string("reloads in ") + row.name, reloads[Index(row.moment)], row.reloadsPerMillion, frames);
+    for (const MomentRow& row : kMomentRows)
+        PrintRow(std::string("deaths in ") + row.name, deaths[Index(row.moment)], row.deathsPerMillion, frames);
+    for (const MomentRow& row : kMomentRows)
+        PrintRow(std::string("switches in ") + row.name, switches[Index(row.moment)], row.switchesPerMillion, frames);
+    return rowsShort == 0;
+}
+
+}  // namespace soak
