@@ -906,7 +906,9 @@ void CheckFrame() {
         Fail("the script waited " + std::to_string(waits - lastWaits) + " times in one frame");
     lastWaits = waits;
 
-    if (sim::ScreenBlackness() == 0.0f) {
+    // A menu shown through a fade still under way answers the player: a
+    // quick player may fade the screen out again before it has cleared.
+    if (sim::ScreenBlackness() == 0.0f || (!MenuTitle().empty() && sim::ScreenBlackness() < 1.0f)) {
         blackSinceMs = sim::ClockMs();
         blackGiveUps = 0;
     }
@@ -925,7 +927,8 @@ void CheckFrame() {
     if (!sim::LiveEntitiesOfModel(sim::kYachtHullModel).empty()) lastHullSeen = Frame();
 
     const bool heldForNothing = PlayerFrozen() && MenuTitle().empty() && ScreenClear() && !dockingActive &&
-                                !PlayerAttached() && !sim::KeyboardOpen() && !sim::PlayerDead();
+                                !PlayerAttached() && !sim::KeyboardOpen() && !sim::PlayerDead() &&
+                                !waitingThisFrame;  // a bounded wait (the helm's boat) holds them
     frozenFrames = heldForNothing ? frozenFrames + 1 : 0;
     if (frozenFrames > kFrozenLimit)
         Fail("the player has been frozen for " + std::to_string(kFrozenLimit) + " frames with nothing open");

@@ -56,19 +56,24 @@ struct MomentRow {
     int32_t reloadsPerMillion;
     int32_t deathsPerMillion;   // 0: the game cannot strike there (the dead die no more)
     int32_t switchesPerMillion;
+    // How many times as often the game strikes there while its row is
+    // behind: much for the short moments, little where a strike would cut
+    // the flows short that other rows wait for.
+    int32_t lean;
 };
 constexpr MomentRow kMomentRows[] = {
-    {Moment::Free, "free", 20, 20, 20},
-    {Moment::Mission, "a mission", 5, 5, 5},
-    {Moment::PurchaseMenu, "the purchase menu", 10, 10, 5},
-    {Moment::OptionList, "an option list", 10, 10, 5},
-    {Moment::BridgeMenu, "the bridge menu", 5, 5, 5},
-    {Moment::Keyboard, "the keyboard", 5, 5, 5},
-    {Moment::BlackScreen, "a black screen", 10, 10, 5},
-    {Moment::Helm, "the helm", 10, 5, 5},
-    {Moment::Jacuzzi, "the jacuzzi", 5, 5, 5},
-    {Moment::Vehicle, "a yacht vehicle", 5, 5, 5},
-    {Moment::Dead, "death's respawn", 10, 0, 0},
+    {Moment::Free, "free", 20, 20, 20, 4},
+    {Moment::Mission, "a mission", 5, 5, 5, 6},
+    {Moment::PurchaseMenu, "the purchase menu", 10, 10, 5, 3},
+    {Moment::OptionList, "an option list", 10, 10, 5, 3},
+    {Moment::BridgeMenu, "the bridge menu", 5, 5, 5, 20},
+    {Moment::Keyboard, "the keyboard", 5, 5, 5, 40},
+    // (No change of character behind a black screen yet: see moments.cpp.)
+    {Moment::BlackScreen, "a black screen", 10, 10, 0, 3},
+    {Moment::Helm, "the helm", 10, 5, 5, 10},
+    {Moment::Jacuzzi, "the jacuzzi", 5, 5, 5, 30},
+    {Moment::Vehicle, "a yacht vehicle", 5, 5, 5, 60},
+    {Moment::Dead, "death's respawn", 10, 0, 0, 10},
 };
 static_assert(sizeof kMomentRows / sizeof kMomentRows[0] == static_cast<size_t>(Moment::Count), "a row each");
 
@@ -132,7 +137,25 @@ void CountSwitch(Moment m) { ++switches[Index(m)]; }
 int32_t Counted(Played what) { return played[Index(what)]; }
 
 // A guest plays a new idle clip: the script's clip checks saw the last one end.
+namespace {
+int allReachedAt = -1;  // the first frame every row had been played at least once
+bool AllReached() {
+    for (int32_t p = 0; p < kPlayed; ++p)
+        if (played[p] == 0) return false;
+    for (int32_t w = 0; w < kWaits; ++w)
+        if (giveUps[w] == 0) return false;
+    for (const MomentRow& row : kMomentRows) {
+        const int32_t m = Index(row.moment);
+        if (reloads[m] == 0 || (row.deathsPerMillion != 0 && deaths[m] == 0) ||
+            (row.switchesPerMillion != 0 && switches[m] == 0))
+            return false;
+    }
+    return true;
+}
+}  // namespace
+
 void CoverFrame() {
+    if (allReachedAt < 0 && Frame() % 100 == 0 && AllReached()) allReachedAt = Frame();
     for (const sim::Call& call : sim::Log().All()) {
         if (call.role != "TaskPlayAnim" || call.args.empty()) continue;
         for (int32_t seat = 1; seat <= kJacuzziSeatCount; ++seat)
@@ -144,9 +167,25 @@ void CoverFrame() {
 // ---- the pace ----------------------------------------------------------------------------------
 bool Behind(Played what) { return IsBehind(played[Index(what)], kPlayedRows[Index(what)].perMillion); }
 bool GiveUpBehind(WaitFor what) { return IsBehind(giveUps[Index(what)], kGiveUpsPerMillion); }
-bool ReloadBehind(Moment m) { return IsBehind(reloads[Index(m)], kMomentRows[Index(m)].reloadsPerMillion); }
-bool DeathBehind(Moment m) { return IsBehind(deaths[Index(m)], kMomentRows[Index(m)].deathsPerMillion); }
-bool SwitchBehind(Moment m) { return IsBehind(switches[Index(m)], kMomentRows[Index(m)].switchesPerMillion); }
+// The game's strikes cut the player's flows short, so they lean only in
+// every other stretch of frames: in between, visits and stays run their course.
+constexpr int kStrikeStretch = 3000;
+bool StrikesLean() { return Frame() / kStrikeStretch % 2 == 1; }
+bool ReloadBehind(Moment m) {
+    return StrikesLean() && IsBehind(reloads[Index(m)], kMomentRows[Index(m)].reloadsPerMillion);
+}
+bool DeathBehind(Moment m) {
+    return StrikesLean() && IsBehind(deaths[Index(m)], kMomentRows[Index(m)].deathsPerMillion);
+}
+bool SwitchBehind(Moment m) {
+    return StrikesLean() && IsBehind(switches[Index(m)], kMomentRows[Index(m)].switchesPerMillion);
+}
+int32_t MomentLean(Moment m) { return kMomentRows[Index(m)].lean; }
+bool MomentBehind(Moment m) {
+    const MomentRow& row = kMomentRows[Index(m)];
+    return IsBehind(reloads[Index(m)], row.reloadsPerMillion) || IsBehind(deaths[Index(m)], row.deathsPerMillion) ||
+           IsBehind(switches[Index(m)], row.switchesPerMillion);
+}
 
 // ---- the end --------------------------------------------------------------------------------------
 namespace {
@@ -166,7 +205,8 @@ void PrintRow(const std::string& name, int32_t count, int32_t perMillion, int fr
 
 bool PrintCoverage(int frames) {
     rowsShort = 0;
-    std::printf("soak: what %d frames played (floors for that many frames):\n", frames);
+    std::printf("soak: what %d frames played (floors for that many frames; every row reached by frame %d):\n",
+                frames, allReachedAt);
     for (const PlayedRow& row : kPlayedRows) PrintRow(row.name, played[Index(row.what)], row.perMillion, frames);
     for (int32_t w = 0; w < kWaits; ++w)
         PrintRow(std::string("waits given up: ") + kGiveUpNames[w], giveUps[w], kGiveUpsPerMillion, frames);

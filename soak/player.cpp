@@ -184,7 +184,7 @@ void Noise() {
 // leads to a row behind its pace weighs this many times more.
 constexpr int kLean = 6;
 
-bool MomentWanted(Moment m) { return ReloadBehind(m) || DeathBehind(m) || SwitchBehind(m); }
+bool MomentWanted(Moment m) { return MomentBehind(m); }
 bool ShopWanted() {
     return Behind(Played::Visit) || Behind(Played::Purchase) || Behind(Played::Refusal) ||
            GiveUpBehind(WaitFor::Camera) || GiveUpBehind(WaitFor::Fade) || MomentWanted(Moment::PurchaseMenu) ||
@@ -389,7 +389,8 @@ std::string RandomName() {
 }
 
 void KeyboardTurn() {
-    Frames(RollBetween(0, 90));
+    // Longer over the keys while the keyboard's moment is behind, for the game to strike in.
+    Frames(RollBetween(0, MomentWanted(Moment::Keyboard) ? 400 : 90));
     if (!sim::KeyboardOpen()) return;
     if (Escaping() || Chance(25)) {
         Note("cancels the keyboard");
@@ -535,11 +536,11 @@ void SeatedTurn() {
         Frame1();
         return;
     }
-    if (!Escaping() && Chance(4)) {
+    if (!Escaping() && Chance(SwitchBehind(Moment::Jacuzzi) ? 30 : 4)) {
         SwitchCharacter();
         return;
     }
-    if (Escaping() || Chance(12)) {
+    if (Escaping() || Chance(Behind(Played::JacuzziExit) ? 40 : 12)) {
         Note("gets out of the jacuzzi");
         const int reloads = sim::ReloadCount();
         const int32_t ped = sim::PlayerPed();
@@ -575,8 +576,11 @@ void Ride() {
     const sim::Vec3 start = At(vehicle);
     sim::Vec3 away = AroundFlat(start, 50.0f, Chance(40) ? 3000.0f : 600.0f);
     away.z = flies ? RollFloat(30.0f, 300.0f) : start.z;
-    DriveTo(away, RollFloat(2.0f, 40.0f), 600, true);
-    if (Chance(50)) DriveTo(start, RollFloat(2.0f, 40.0f), 600, true);
+    const int drive = RideWanted() ? 1500 : 600;  // longer while the ride's moment is behind
+    DriveTo(away, RollFloat(2.0f, 40.0f), drive, true);
+    if (Chance(50)) DriveTo(start, RollFloat(2.0f, 40.0f), drive, true);
+    // And sits in it a while, for the game to strike there.
+    if (RideWanted() && sim::PlayerVehicle() == vehicle) Frames(RollBetween(400, 1200));
     if (sim::PlayerVehicle() == vehicle) StepOut();
 }
 
@@ -607,7 +611,7 @@ void HelmTurn() {
     }
     if (!Escaping()) {
         const uint32_t r = Roll(100);
-        if (r < 3) {
+        if (r < (SwitchBehind(Moment::Helm) ? 15u : 3u)) {
             SwitchCharacter();
             return;
         }

@@ -182,6 +182,10 @@ bool GiveUpBehind(WaitFor what);
 bool ReloadBehind(Moment m);
 bool DeathBehind(Moment m);
 bool SwitchBehind(Moment m);
+// How many times as often the game strikes in this moment while it is behind.
+int32_t MomentLean(Moment m);
+// Any of the moment's rows behind, whatever the stretch: where the player heads.
+bool MomentBehind(Moment m);
 // After every frame: what the frame's calls show played (the guests' clips).
 void CoverFrame();
 // The table with each row's floor for `frames`; false when a row is below it.
