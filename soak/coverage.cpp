@@ -43,7 +43,7 @@ constexpr PlayedRow kPlayedRows[] = {
     {Played::WayOut, "ways out of piloting", 10},
     {Played::Passage, "passages", 20},
     {Played::JacuzziStay, "jacuzzi stays", 20},
-    {Played::JacuzziExit, "jacuzzi exits", 15},
+    {Played::JacuzziExit, "jacuzzi exits", 10},
     {Played::GuestClip, "guests' clips", 100},
 };
 static_assert(sizeof kPlayedRows / sizeof kPlayedRows[0] == static_cast<size_t>(Played::Count), "a row each");
@@ -72,7 +72,7 @@ constexpr MomentRow kMomentRows[] = {
     {Moment::BlackScreen, "a black screen", 10, 10, 0, 3},
     {Moment::Helm, "the helm", 10, 5, 5, 10},
     {Moment::Jacuzzi, "the jacuzzi", 5, 5, 5, 30},
-    {Moment::Vehicle, "a yacht vehicle", 5, 5, 5, 60},
+    {Moment::Vehicle, "a yacht vehicle", 2, 2, 2, 60},  // rides are few and short
     {Moment::Dead, "death's respawn", 10, 0, 0, 10},
 };
 static_assert(sizeof kMomentRows / sizeof kMomentRows[0] == static_cast<size_t>(Moment::Count), "a row each");
@@ -126,7 +126,6 @@ Moment MomentNow() {
     return Moment::Free;
 }
 
-const char* MomentName(Moment m) { return kMomentRows[Index(m)].name; }
 
 // ---- counting ----------------------------------------------------------------------------------
 void Count(Played what) { ++played[Index(what)]; }

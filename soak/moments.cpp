@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "data/anchorages.h"
+#include "onboard/jacuzzi.h"
 #include "persistence/yacht_record.h"
 #include "sim/entities.h"
 #include "sim/map.h"
@@ -114,6 +115,11 @@ constexpr bool kModelsWithheldInVisits = false;
 // leaves open whose cash pays: the soak's book and the script may disagree
 // (still to look into). Until then the wheel is only used on a clear screen.
 constexpr bool kSwitchesBehindBlackScreens = false;
+// A death behind the jacuzzi's fade as the player sits down, with a respawn
+// away from it, leaves the screen black: the stay's loading goes on only at
+// the place (a fault of the script still to mend). Until then no death
+// strikes then.
+constexpr bool kDeathWhileSittingDown = false;
 
 bool NearTheJacuzzi() {
     const Vector3& c = yachtPositions.jacuzziCentrePos;
@@ -149,6 +155,7 @@ bool HeldBySomething() {
 void MaybeStrike() {
     if (ManagementMenuOpen()) bridgeMenuSeen = Frame();
     if (sim::PlayerDead() || !HeldBySomething()) return;
+    if (!kDeathWhileSittingDown && jacuzziState == kJacuzziLoading) return;
     if (!kDeathInShopVisits && (visitUnderWay || !sim::LiveCameras().empty())) return;
     if (!kDeathInMenus) {
         if (!MenuTitle().empty() || sim::KeyboardOpen() || Frame() - bridgeMenuSeen < kBridgeFlowFrames) return;

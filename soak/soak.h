@@ -170,7 +170,6 @@ enum class Moment : int32_t {
     Free, Mission, PurchaseMenu, OptionList, BridgeMenu, Keyboard, BlackScreen, Helm, Jacuzzi, Vehicle, Dead, Count
 };
 Moment MomentNow();
-const char* MomentName(Moment m);
 void Count(Played what);
 int32_t Counted(Played what);
 void CountGiveUp(WaitFor what);
@@ -179,6 +178,8 @@ void CountDeath(Moment m);
 void CountSwitch(Moment m);
 bool Behind(Played what);
 bool GiveUpBehind(WaitFor what);
+// These three only in every other stretch of frames, so the strikes they
+// bring leave the flows time to run their course in between.
 bool ReloadBehind(Moment m);
 bool DeathBehind(Moment m);
 bool SwitchBehind(Moment m);
