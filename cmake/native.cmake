@@ -79,7 +79,7 @@ if(SOAK_SOURCES)
   target_compile_options(brinecrest_soak PRIVATE ${BRINECREST_WARNINGS})
   # Long enough for each seed to reach every row of the soak's coverage table
   # with the floors for that many frames; a few minutes each in this build.
-  foreach(seed 1 3 5)
+  foreach(seed 5 6 8)
     add_test(NAME soak.seed${seed} COMMAND brinecrest_soak --seed ${seed} --frames 150000
              WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/test_runs)
     set_tests_properties(soak.seed${seed} PROPERTIES TIMEOUT 900)

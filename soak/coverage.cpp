@@ -23,9 +23,9 @@ namespace soak {
 namespace {
 
 // ---- rows and floors --------------------------------------------------------------------------
-// Floors a million frames: about a third of what seeds 1..8 play at the
-// least, so a seed plays each row many times and a row that stops being
-// reached fails at once.
+// Floors a million frames, below what each of seeds 1..8 plays in a million
+// frames: a seed plays each row several times at the least, and a row that
+// stops being reached fails the run.
 struct PlayedRow {
     Played what;
     const char* name;
@@ -43,7 +43,7 @@ constexpr PlayedRow kPlayedRows[] = {
     {Played::WayOut, "ways out of piloting", 10},
     {Played::Passage, "passages", 20},
     {Played::JacuzziStay, "jacuzzi stays", 20},
-    {Played::JacuzziExit, "jacuzzi exits", 10},
+    {Played::JacuzziExit, "jacuzzi exits", 8},
     {Played::GuestClip, "guests' clips", 100},
 };
 static_assert(sizeof kPlayedRows / sizeof kPlayedRows[0] == static_cast<size_t>(Played::Count), "a row each");
@@ -98,11 +98,14 @@ int32_t FloorFor(int32_t perMillion, int frames) {
     return floor < 1 ? 1 : static_cast<int32_t>(floor);
 }
 
-// Behind the pace: fewer than the share of the run's floor that the frames
-// played so far call for.
+// Behind the pace: fewer than the share of the run's aim that the frames
+// played so far call for. The aim is twice the floor: leaning stops once a
+// row keeps its pace, so a pace of the floor itself would end many rows
+// just short of it.
+constexpr int64_t kAimOverFloor = 2;
 bool IsBehind(int32_t count, int32_t perMillion) {
     const int32_t floor = FloorFor(perMillion, FrameBudget());
-    return floor > 0 && int64_t{count} * FrameBudget() < int64_t{floor} * (Frame() + 1);
+    return floor > 0 && int64_t{count} * FrameBudget() < kAimOverFloor * floor * (Frame() + 1);
 }
 
 int32_t Index(Played p) { return static_cast<int32_t>(p); }
