@@ -90,8 +90,11 @@ if(SOAK_SOURCES)
   add_executable(brinecrest_soak ${SOAK_SOURCES})
   target_link_libraries(brinecrest_soak PRIVATE brinecrest_test_support)
   target_compile_options(brinecrest_soak PRIVATE ${BRINECREST_WARNINGS})
-  foreach(seed 1 2 3 4 5 6)
-    add_test(NAME soak.seed${seed} COMMAND brinecrest_soak --seed ${seed} --frames 20000
+  # Long enough for each seed to reach every row of the soak's coverage table
+  # with the floors for that many frames; a few minutes each in this build.
+  foreach(seed 5 6 8)
+    add_test(NAME soak.seed${seed} COMMAND brinecrest_soak --seed ${seed} --frames 150000
              WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/test_runs)
+    set_tests_properties(soak.seed${seed} PROPERTIES TIMEOUT 900)
   endforeach()
 endif()

@@ -33,6 +33,7 @@
 #include "sim/sim.h"
 #include "sim/water.h"
 #include "soak/soak.h"
+#include "world/screen_fade.h"
 #include "world/streaming.h"
 #include "world/world_state.h"
 #include "world/yacht_entities.h"
@@ -47,18 +48,20 @@ constexpr int kWorldCheckEvery = 1000;
 // more than any load of the game takes, so no build is half done.
 constexpr int kQuietFrames = 10;
 constexpr int kSettleLimit = 30000;   // a world never quiet this long is rebuilding for ever
-// The script's longest bound on a wait for the game (the hull's, 15 s of game
-// time, world/game_wait.cpp): no wait lasts longer than its own bound, and
-// the screen is never black for longer than the longest, the fades either
-// side and the build around it.
-constexpr uint64_t kLongestWaitMs = 15000;
-constexpr uint64_t kBlackLimitMs = kLongestWaitMs + 2 * 800 + 2000;
+// The script's longest bound on a wait for the game: no wait lasts longer
+// than its own bound, and the screen is never black for longer than the
+// longest, the fades either side and the build around it.
+uint64_t LongestWaitMs() {
+    int32_t longest = 0;
+    for (int32_t w = 0; w < static_cast<int32_t>(WaitFor::Count); ++w)
+        longest = std::max(longest, WaitBoundMs(static_cast<WaitFor>(w)));
+    return static_cast<uint64_t>(longest);
+}
+const uint64_t kLongestWaitMs = LongestWaitMs();
+const uint64_t kBlackLimitMs = kLongestWaitMs + 2 * kFadeMs + 2000;
 constexpr int kEscapeLimit = 6000;    // frames the player has to get out of anything
 constexpr int kEscapeGapLow = 4000;   // frames between escapes
 constexpr int kEscapeGapHigh = 15000;
-
-constexpr float kBuildRadius = 1000.0f;
-constexpr float kRemoveRadius = 1100.0f;
 
 const sim::Vec3 kShopCheckpointCentre{-714.105f, -1297.27f, 4.101f};
 
@@ -77,19 +80,13 @@ bool SaveRefusedLately() { return Frame() - LastFrameSavesRefused() < 3000; }
 void ExpectCalledOffSale();
 void ExpectMoveNotSaved();
 
-// The notifications of a wait for the game given up: the beginnings of the
-// script's own texts.
-constexpr const char* kGiveUps[] = {
-    "Sorry, the yacht could not be built:",
-    "Sorry, the game did not take the old yacht's hull away.",
-    "Sorry, the screen could not be faded out",
-    "Sorry, the showroom camera did not start",
-    "Sorry, the game did not load an animation",
-    "Sorry, the game did not load the yacht's name boards.",
-};
-bool IsGiveUp(const std::string& body) {
-    for (const char* start : kGiveUps)
-        if (body.rfind(start, 0) == 0) return true;
+// The wait a notification tells was given up, false for another notification.
+bool GiveUpTold(const std::string& body, WaitFor& what) {
+    for (int32_t w = 0; w < static_cast<int32_t>(WaitFor::Count); ++w)
+        if (body == WaitGiveUpText(static_cast<WaitFor>(w))) {
+            what = static_cast<WaitFor>(w);
+            return true;
+        }
     return false;
 }
 // A give-up is explained by something the game did lately (a death, a
@@ -118,6 +115,7 @@ int32_t expectedCash[3];
 int64_t paidForYacht = 0;
 bool salePaid = false;     // the sale's refund is in the cash, its notification still to come
 bool costSeen = false;     // a purchase menu was shown since the last notification
+bool costSeenOwned = false;  // ... in a modify visit, the yacht owned
 int64_t costShown = 0;     // its cost line: positive a payment, negative a refund
 size_t postsSeen = 0;
 
@@ -140,6 +138,9 @@ int64_t ParseCost(const std::string& line) {
 void ReadCostLine() {
     if (!PurchaseMenuOpen()) return;
     costShown = ParseCost(sim::LastFrame().texts.back().text);
+    // Owned when the visit's menu first showed: a modification (the
+    // purchase sets the record owned before the menu closes).
+    if (!costSeen) costSeenOwned = yachtRecord.owned == 1;
     costSeen = true;
 }
 
@@ -159,12 +160,12 @@ void OnPost(const sim::FeedPost& post) {
         expectedCash[c] = ClampToInt32(cash - costShown);
         paidForYacht += costShown;
         ExpectCash(c, expectedCash[c], "after paying the cost line's " + Money(costShown));
-        ++counts.purchases;
+        Count(costSeenOwned ? Played::Modification : Played::Purchase);
         Note("bought for " + Money(costShown));
     } else if (post.body == "Sorry, not enought money to purchase this yacht.") {
         if (costSeen && cash - costShown > 0)
             Fail("refused a purchase of " + Money(costShown) + " with " + Money(cash) + " in hand");
-        ++counts.refusals;
+        Count(Played::Refusal);
         Note("refused: " + Money(costShown) + " with " + Money(cash));
     } else if (post.body == "You've sold your yacht") {
         if (!salePaid) expectedCash[c] = ClampToInt32(cash + paidForYacht);
@@ -172,7 +173,7 @@ void OnPost(const sim::FeedPost& post) {
         ExpectCash(c, expectedCash[c], "after selling for the " + Money(paidForYacht) + " paid");
         Note("sold for " + Money(paidForYacht));
         paidForYacht = 0;
-        ++counts.sales;
+        Count(Played::Sale);
     } else if (post.body == "Sorry, your yacht could not be saved, so nothing was charged." ||
                post.body == "Sorry, your yacht could not be saved, so it was not sold." ||
                post.body == "Sorry, your yacht could not be saved, so it was not moved.") {
@@ -184,7 +185,7 @@ void OnPost(const sim::FeedPost& post) {
         if (post.body.find("sold") != std::string::npos) ExpectCalledOffSale();
         if (post.body.find("moved") != std::string::npos) ExpectMoveNotSaved();
         WorldCheckSoon();
-    } else if (IsGiveUp(post.body)) {
+    } else if (WaitFor kind{}; GiveUpTold(post.body, kind)) {
         // A wait the game did not answer: told once, the world left whole.
         if (Frame() - LastFrameOfTrouble() > kTroubleEchoFrames)
             Fail("a wait gave up with nothing in the way: \"" + post.body + "\"");
@@ -195,16 +196,17 @@ void OnPost(const sim::FeedPost& post) {
                 Fail("the player is told again after " + std::to_string(Frame() - g.frame) + " frames: \"" +
                      post.body + "\"");
             // Told once until the game delivers that kind again.
-            const int delivered = post.body.rfind(kGiveUps[0], 0) == 0 ? lastHullSeen
-                                  : post.body.rfind(kGiveUps[2], 0) == 0 ? lastBlackSeen
-                                                                          : Frame();
+            const int delivered = kind == WaitFor::Model || kind == WaitFor::Hull ? lastHullSeen
+                                  : kind == WaitFor::Fade                         ? lastBlackSeen
+                                                                                  : Frame();
             if (delivered < g.frame)
                 Fail("the player is told again, with no delivery since frame " + std::to_string(g.frame) + ": \"" +
                      post.body + "\"");
         }
         giveUpsSeen.push_back(GiveUpSeen{post.body, Frame()});
         if (giveUpsSeen.size() > 16) giveUpsSeen.erase(giveUpsSeen.begin());
-        ++counts.giveUps;
+        CountGiveUp(kind);
+        if (kind == WaitFor::HullRemoval) RestartTheGame();
         Note("told: " + post.body);
         // The cash is judged once the frame's posts are all read: a way out
         // that goes ahead without its fade still tells its purchase after,
@@ -511,7 +513,8 @@ void CheckSea(bool moored) {
         return;
     }
     if (calmQuad != quads.front()->handle) Fail("calmQuad is not the live area");
-    if (moored && (quads.front()->xLow != anchorPosition.x - 200.0f || quads.front()->yLow != anchorPosition.y - 200.0f))
+    if (moored && (quads.front()->xLow != anchorPosition.x - kCalmHalfSize ||
+                   quads.front()->yLow != anchorPosition.y - kCalmHalfSize))
         Fail("the calm water is not around the anchorage");
 }
 
@@ -635,6 +638,9 @@ void CheckWorldWhenQuiet() {
                       : quietFrames + 1;
     if (checkDueSince < 0 && Frame() % kWorldCheckEvery == 0) checkDueSince = Frame();
     if (checkDueSince < 0) return;
+    // A hull the game did not take away may stand anywhere, even where the
+    // yacht is built again, until the player restarts the game as told.
+    if (HullsMayBeStranded()) return;
     if (quietFrames >= kQuietFrames) {
         CheckWorld();
         checkDueSince = -1;
@@ -719,6 +725,7 @@ void CheckTheWayOutOfPiloting() {
     if (yachtSpawned) Fail("the way out of piloting left the yacht built");
     Note("the game took the player from the helm; the yacht went back to anchorage " +
          std::to_string(yachtRecord.anchorage));
+    Count(Played::WayOut);
     WorldCheckSoon();
 }
 
@@ -746,16 +753,17 @@ uint64_t blackSinceMs = 0;
 // A wait for the game shows as frames alike: the script asks the same few
 // things each frame and yields, the main loop not passing (it reads the
 // mission flag first), no menu drawn and no keyboard open (the player's
-// time). Each kind's bound is the script's (world/game_wait.cpp); what the
-// poll asks tells the kind, and one not known here has the longest.
-struct WaitBound {
+// time). Each kind's bound is the script's; what the poll asks tells the
+// kind, and one not known here has the longest.
+struct WaitPoll {
     const char* role;
-    uint64_t boundMs;
+    WaitFor what;
 };
-constexpr WaitBound kWaitBounds[] = {
-    {"HasModelLoaded", 10000},  {"GetClosestObjectOfType", 15000}, {"DoesEntityExist", 10000},
-    {"IsScreenFadedOut", 5000}, {"IsCamRendering", 5000},          {"HasAnimDictLoaded", 10000},
-    {"HasScaleformMovieLoaded", 10000},
+constexpr WaitPoll kWaitPolls[] = {
+    {"HasModelLoaded", WaitFor::Model},       {"GetClosestObjectOfType", WaitFor::Hull},
+    {"DoesEntityExist", WaitFor::HullRemoval}, {"IsScreenFadedOut", WaitFor::Fade},
+    {"IsCamRendering", WaitFor::Camera},      {"HasAnimDictLoaded", WaitFor::AnimDict},
+    {"HasScaleformMovieLoaded", WaitFor::NameMovie},
 };
 constexpr size_t kWaitFrameCalls = 6;  // a waiting frame asks no more than this
 std::string waitSignature;
@@ -774,8 +782,12 @@ void CheckWaitBounds() {
         // The frame number aside: the same question in another frame.
         const std::string d = calls[i].Describe();
         signature += d.substr(d.find(':') + 1);
-        for (const WaitBound& w : kWaitBounds)
-            if (calls[i].role == w.role) bound = matched ? std::max(bound, w.boundMs) : w.boundMs, matched = true;
+        for (const WaitPoll& w : kWaitPolls) {
+            if (calls[i].role != w.role) continue;
+            const uint64_t boundMs = static_cast<uint64_t>(WaitBoundMs(w.what));
+            bound = matched ? std::max(bound, boundMs) : boundMs;
+            matched = true;
+        }
     }
     waitingThisFrame = waiting && !signature.empty();
     // A wait that lasted its whole bound was given up, told or not (a kind
@@ -844,6 +856,7 @@ void GiveCash(uint32_t statHash, int32_t amount) {
 void StartOwning(int32_t paid) { paidForYacht = paid; }
 
 bool WorldQuiet() { return quietFrames >= kQuietFrames; }
+bool ScriptWaiting() { return waitingThisFrame; }
 
 void BeforeReload() {
     entitiesOfBefore.clear();
@@ -900,7 +913,9 @@ void CheckFrame() {
         Fail("the script waited " + std::to_string(waits - lastWaits) + " times in one frame");
     lastWaits = waits;
 
-    if (sim::ScreenBlackness() == 0.0f) {
+    // A menu shown through a fade still under way answers the player: a
+    // quick player may fade the screen out again before it has cleared.
+    if (sim::ScreenBlackness() == 0.0f || (!MenuTitle().empty() && sim::ScreenBlackness() < 1.0f)) {
         blackSinceMs = sim::ClockMs();
         blackGiveUps = 0;
     }
@@ -920,7 +935,8 @@ void CheckFrame() {
     if (!sim::LiveEntitiesOfModel(sim::kYachtHullModel).empty()) lastHullSeen = Frame();
 
     const bool heldForNothing = PlayerFrozen() && MenuTitle().empty() && ScreenClear() && !dockingActive &&
-                                !PlayerAttached() && !sim::KeyboardOpen() && !sim::PlayerDead();
+                                !PlayerAttached() && !sim::KeyboardOpen() && !sim::PlayerDead() &&
+                                !waitingThisFrame;  // a bounded wait (the helm's boat) holds them
     frozenFrames = heldForNothing ? frozenFrames + 1 : 0;
     if (frozenFrames > kFrozenLimit)
         Fail("the player has been frozen for " + std::to_string(kFrozenLimit) + " frames with nothing open");

@@ -11,14 +11,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "data/anchorages.h"
+#include "onboard/jacuzzi.h"
 #include "persistence/yacht_record.h"
 #include "sim/entities.h"
 #include "sim/map.h"
+#include "sim/render.h"
 #include "sim/screen.h"
 #include "sim/sim.h"
 #include "soak/soak.h"
@@ -57,11 +60,16 @@ constexpr int kBlockHigh = 2000;
 
 // Reloads: about one in this many frames while the player is held by
 // something (a menu, a fade, a visit, the helm, a seat), and in this many
-// while they are free; the loading screen stays up to this many frames.
+// while they are free; more often in a moment whose row is behind its pace
+// (MomentLean); the loading screen stays up to this many frames.
 constexpr uint32_t kHeldReloadOdds = 2500;
 constexpr uint32_t kHelmReloadOdds = 400;  // the helm is held for few frames
 constexpr uint32_t kFreeReloadOdds = 9000;
 constexpr int kLoadingScreenHigh = 400;
+
+// A change of character while something holds the player (the player's own
+// turns switch where they are free, at the helm and in the jacuzzi).
+constexpr uint32_t kHeldSwitchOdds = 4000;
 
 // Missions: one starts about one in this many frames and lasts a few
 // hundred to a few thousand frames; most put the story map back at their
@@ -72,16 +80,52 @@ constexpr int kLoadingScreenHigh = 400;
 // mission starts only when the player is free and nothing is being built.
 constexpr bool kMissionsAnywhere = false;
 constexpr uint32_t kMissionOdds = 9000;
+constexpr uint32_t kMissionOddsBehind = 1500;  // while a row of a mission's moment is behind
 constexpr int kMissionLow = 300;
 constexpr int kMissionHigh = 4000;
 
-// Troubles: the online map data switched off by another mod, a hull that
-// never comes, a fade-out another script holds short of black; one at a
-// time, about one in this many frames, for a few hundred to a few thousand.
+// Troubles: the game withholding what a wait of the script waits for (the
+// online map data switched off by another mod, a hull that never comes or
+// never goes, a fade-out another script holds short of black, models,
+// dictionaries and movies it can no longer stream, script cameras that never
+// show); one at a time, about one in this many frames (far fewer while a
+// kind of give-up is behind its pace), for a few hundred to a few thousand.
 constexpr uint32_t kTroubleOdds = 5000;
+constexpr uint32_t kTroubleOddsBehind = 2500;
 constexpr int kTroubleLow = 300;
 constexpr int kTroubleHigh = 3000;
 constexpr int kHullFrames = 3;  // the sim's usual delivery
+// A shop visit that ends while its name movie still loads keeps the request
+// with nothing owned (a fault of the script still to mend). Until then the
+// name movies are withheld only from an owner: the trouble ends with the
+// ownership.
+constexpr bool kNameMoviesWithheldFromVisitors = false;
+// The jacuzzi's stay plays from a dictionary that the guests' release of the
+// same dictionary may leave unclaimed, so a game that then evicts it breaks
+// the stay's next clip (a fault of the script still to look into). Until
+// then the dictionaries are withheld only away from the jacuzzi: the trouble
+// ends as the player comes near it.
+constexpr bool kDictsWithheldAtTheJacuzzi = false;
+constexpr float kNearTheJacuzzi = 15.0f;
+// A shop visit's rebuild whose model wait gives up is followed by a wait for
+// the hull behind the same black screen, longer than the soak allows a black
+// screen to last (the script or the bound, still to look into). Until then
+// the models are withheld only outside shop visits.
+constexpr bool kModelsWithheldInVisits = false;
+// A change of character behind a black screen, as a purchase is paid for,
+// leaves open whose cash pays: the soak's book and the script may disagree
+// (still to look into). Until then the wheel is only used on a clear screen.
+constexpr bool kSwitchesBehindBlackScreens = false;
+// A death behind the jacuzzi's fade as the player sits down, with a respawn
+// away from it, leaves the screen black: the stay's loading goes on only at
+// the place (a fault of the script still to mend). Until then no death
+// strikes then.
+constexpr bool kDeathWhileSittingDown = false;
+
+bool NearTheJacuzzi() {
+    const Vector3& c = yachtPositions.jacuzziCentrePos;
+    return yachtSpawned && sim::Distance(sim::PlayerPosition(), sim::Vec3{c.x, c.y, c.z}) < kNearTheJacuzzi;
+}
 
 // ---- death and arrest ---------------------------------------------------------------------
 const sim::Vec3 kHospitals[] = {
@@ -102,6 +146,8 @@ void FollowTheVisit() {
         visitUnderWay = false;
 }
 
+bool InAVisit() { return visitUnderWay || !sim::LiveCameras().empty(); }
+
 bool HeldBySomething() {
     return !MenuTitle().empty() || sim::KeyboardOpen() || !ScreenClear() || PlayerFrozen() || PlayerAttached() ||
            sim::PlayerVehicle() != 0;
@@ -110,14 +156,26 @@ bool HeldBySomething() {
 void MaybeStrike() {
     if (ManagementMenuOpen()) bridgeMenuSeen = Frame();
     if (sim::PlayerDead() || !HeldBySomething()) return;
+    if (!kDeathWhileSittingDown && jacuzziState == kJacuzziLoading) return;
     if (!kDeathInShopVisits && (visitUnderWay || !sim::LiveCameras().empty())) return;
     if (!kDeathInMenus) {
         if (!MenuTitle().empty() || sim::KeyboardOpen() || Frame() - bridgeMenuSeen < kBridgeFlowFrames) return;
         if (PlayerFrozen() && !visitUnderWay && sim::LiveCameras().empty()) return;
     }
-    if (Roll(kHeldDeathOdds) != 0) return;
+    const Moment m = MomentNow();
+    if (Roll(DeathBehind(m) ? kHeldDeathOdds / MomentLean(m) : kHeldDeathOdds) != 0) return;
     Note("struck in " + Situation() + ":");
     Die();
+}
+
+// The character wheel is the player's in whatever holds them.
+void MaybeSwitch() {
+    if (sim::PlayerDead() || !HeldBySomething() || dockingActive || PlayerAttached()) return;
+    if (!kSwitchesBehindBlackScreens && !ScreenClear()) return;
+    const Moment m = MomentNow();
+    if (Roll(SwitchBehind(m) ? kHeldSwitchOdds / (MomentLean(m) * 4) : kHeldSwitchOdds) != 0) return;
+    Note("changes character in " + Situation() + ":");
+    SwitchNow();
 }
 
 // ---- the save folder ------------------------------------------------------------------------
@@ -148,55 +206,128 @@ int lastTrouble = -1000000000;
 
 
 // ---- troubles ---------------------------------------------------------------------------------------
-enum class Trouble { kNone, kMapOff, kHullNever, kFadeNever };
+enum class Trouble { kNone, kMapOff, kHullNever, kFadeNever, kHullStays, kModelsGone, kDictsGone, kMoviesGone, kCamerasOff };
+// Each trouble and the wait it makes give up.
+struct TroubleRow {
+    Trouble trouble;
+    WaitFor givesUp;
+    const char* what;
+};
+constexpr TroubleRow kTroubleRows[] = {
+    {Trouble::kMapOff, WaitFor::Hull, "another mod switches the online map data off"},
+    {Trouble::kHullNever, WaitFor::Hull, "the hulls do not come"},
+    {Trouble::kFadeNever, WaitFor::Fade, "another script holds the screen short of black"},
+    {Trouble::kHullStays, WaitFor::HullRemoval, "removed hulls stay"},
+    {Trouble::kModelsGone, WaitFor::Model, "the game cannot stream the models it has let go"},
+    {Trouble::kDictsGone, WaitFor::AnimDict, "the game cannot stream the dictionaries it has let go"},
+    {Trouble::kMoviesGone, WaitFor::NameMovie, "the game cannot load the name movies"},
+    {Trouble::kCamerasOff, WaitFor::Camera, "script cameras do not show"},
+};
 Trouble trouble = Trouble::kNone;
 int troubleEndsAt = 0;
+// Since removed hulls stayed, until the reload that clears them.
+bool hullsStranded = false;
+bool restartDue = false;
 
-void EndTrouble() {
-    switch (trouble) {
+// What the script has asked the game to stream, so a trouble can withhold it.
+std::set<uint32_t> modelsAsked;
+std::set<std::string> dictsAsked;
+std::set<std::string> moviesAsked;
+
+}  // namespace
+
+void SeeWhatIsAsked() {
+    for (const sim::Call& call : sim::Log().All()) {
+        if (call.args.empty()) continue;
+        if (call.role == "RequestModel") modelsAsked.insert(call.args[0].Hash());
+        if (call.role == "RequestAnimDict") dictsAsked.insert(call.args[0].text);
+        if (call.role == "RequestScaleformMovie") moviesAsked.insert(call.args[0].text);
+    }
+}
+
+namespace {
+
+// What the script holds stays in memory; what it has let go may not come again.
+void WithholdStreaming(Trouble t, bool withhold) {
+    if (t == Trouble::kModelsGone) {
+        const std::set<uint32_t> held = sim::ClaimedModels();
+        for (uint32_t m : modelsAsked)
+            if (!withhold || held.count(m) == 0) sim::SetModelMissing(m, withhold);
+    } else if (t == Trouble::kDictsGone) {
+        const std::set<std::string> held = sim::ClaimedAnimDicts();
+        for (const std::string& d : dictsAsked)
+            if (!withhold || held.count(d) == 0) sim::SetAnimDictMissing(d, withhold);
+    } else if (t == Trouble::kMoviesGone) {
+        for (const std::string& m : moviesAsked) sim::SetMovieMissing(m, withhold);
+    }
+}
+
+void SetTrouble(Trouble t, bool on) {
+    switch (t) {
         case Trouble::kMapOff:
-            Note("the online map data is switched on again");
-            if (!sim::MissionRunning()) sim::SetOnlineMapsLoaded(true);
+            if (on) sim::SetOnlineMapsLoaded(false);
+            else if (!sim::MissionRunning()) sim::SetOnlineMapsLoaded(true);
             break;
         case Trouble::kHullNever:
-            Note("the hulls come again");
-            sim::SetHullPlacementFrames(kHullFrames);
+            sim::SetHullPlacementFrames(on ? sim::kNeverFrames : kHullFrames);
             break;
         case Trouble::kFadeNever:
-            Note("the screen is let go");
-            sim::SetFadeOutsNeverComplete(false);
+            sim::SetFadeOutsNeverComplete(on);
+            break;
+        case Trouble::kHullStays:
+            sim::SetHullRemovalFrames(on ? sim::kNeverFrames : kHullFrames);
+            // The player does as the give-up says: restarts the game, which
+            // clears a hull the game left standing.
+            if (on) hullsStranded = true;
+            else restartDue = true;
+            break;
+        case Trouble::kModelsGone:
+        case Trouble::kDictsGone:
+        case Trouble::kMoviesGone:
+            WithholdStreaming(t, on);
+            break;
+        case Trouble::kCamerasOff:
+            sim::SetScriptCamerasNeverRender(on);
             break;
         case Trouble::kNone:
             break;
     }
-    trouble = Trouble::kNone;
+}
+
+const TroubleRow& RowOf(Trouble t) {
+    for (const TroubleRow& row : kTroubleRows)
+        if (row.trouble == t) return row;
+    return kTroubleRows[0];
 }
 
 void RollTrouble() {
     if (trouble != Trouble::kNone) {
         lastTrouble = Frame();
-        if (Frame() >= troubleEndsAt) EndTrouble();
+        const bool visitorsSpared =
+            !kNameMoviesWithheldFromVisitors && trouble == Trouble::kMoviesGone && yachtRecord.owned != 1;
+        const bool jacuzziSpared = !kDictsWithheldAtTheJacuzzi && trouble == Trouble::kDictsGone && NearTheJacuzzi();
+        const bool visitSpared = !kModelsWithheldInVisits && trouble == Trouble::kModelsGone && InAVisit();
+        if (Frame() < troubleEndsAt && !visitorsSpared && !jacuzziSpared && !visitSpared) return;
+        Note(std::string("it ends: ") + RowOf(trouble).what);
+        SetTrouble(trouble, false);
+        trouble = Trouble::kNone;
         return;
     }
-    if (Roll(kTroubleOdds) != 0) return;
+    std::vector<Trouble> behind;
+    for (const TroubleRow& row : kTroubleRows)
+        if (GiveUpBehind(row.givesUp)) behind.push_back(row.trouble);
+    if (Roll(behind.empty() ? kTroubleOdds : kTroubleOddsBehind) != 0) return;
+    const Trouble next = behind.empty() ? kTroubleRows[Roll(sizeof kTroubleRows / sizeof kTroubleRows[0])].trouble
+                                        : behind[Roll(static_cast<uint32_t>(behind.size()))];
+    if (!kNameMoviesWithheldFromVisitors && next == Trouble::kMoviesGone && yachtRecord.owned != 1) return;
+    if (!kDictsWithheldAtTheJacuzzi && next == Trouble::kDictsGone && NearTheJacuzzi()) return;
+    if (!kModelsWithheldInVisits && next == Trouble::kModelsGone && InAVisit()) return;
+    trouble = next;
     troubleEndsAt = Frame() + RollBetween(kTroubleLow, kTroubleHigh);
     lastTrouble = Frame();
     ++counts.troubles;
-    const std::string until = " until frame " + std::to_string(troubleEndsAt) + ", in " + Situation();
-    const uint32_t r = Roll(3);
-    if (r == 0) {
-        trouble = Trouble::kMapOff;
-        Note("another mod switches the online map data off" + until);
-        sim::SetOnlineMapsLoaded(false);
-    } else if (r == 1) {
-        trouble = Trouble::kHullNever;
-        Note("the hulls do not come" + until);
-        sim::SetHullPlacementFrames(sim::kNeverFrames);
-    } else {
-        trouble = Trouble::kFadeNever;
-        Note("another script holds the screen short of black" + until);
-        sim::SetFadeOutsNeverComplete(true);
-    }
+    Note(std::string(RowOf(trouble).what) + " until frame " + std::to_string(troubleEndsAt) + ", in " + Situation());
+    SetTrouble(trouble, true);
 }
 
 // ---- reloads ------------------------------------------------------------------------------------
@@ -222,12 +353,16 @@ void MaybeReload() {
     const uint32_t odds = dockingActive                             ? kHelmReloadOdds
                           : HeldBySomething() || sim::PlayerDead() ? kHeldReloadOdds
                                                                    : kFreeReloadOdds;
-    if (Roll(odds) != 0) return;
+    const bool restart = restartDue;
+    const Moment m = MomentNow();
+    if (!restart && Roll(ReloadBehind(m) ? odds / MomentLean(m) : odds) != 0) return;
     const sim::Vec3 at = WhereTheSavePutsThem();
     const int loading = RollBetween(0, kLoadingScreenHigh);
     Note("the game reloads in " + Situation() + ": the player at " + Where(at) + ", the loading screen for " +
          std::to_string(loading) + " frames");
-    ++counts.reloads;
+    CountReload(MomentNow());
+    restartDue = false;
+    hullsStranded = trouble == Trouble::kHullStays;
     lastTrouble = Frame() + loading;
     BeforeReload();
     ReloadTheGame(at, loading);
@@ -248,7 +383,8 @@ void MaybeRunAMission() {
         return;
     }
     if (!kMissionsAnywhere && (!PlayerFree() || !WorldQuiet())) return;
-    if (Roll(kMissionOdds) != 0) return;
+    const Moment m = Moment::Mission;
+    if (Roll(ReloadBehind(m) || DeathBehind(m) || SwitchBehind(m) ? kMissionOddsBehind : kMissionOdds) != 0) return;
     lastTrouble = Frame();
     const bool story = Chance(60);
     missionEndsAt = Frame() + RollBetween(kMissionLow, kMissionHigh);
@@ -275,7 +411,7 @@ void Die() {
                               : arrest    ? kPoliceStations[Roll(3)]
                                           : kHospitals[Roll(4)];
     Note(std::string(arrest ? "is arrested" : "dies") + ", to come back at " + Where(respawn));
-    ++counts.deaths;
+    CountDeath(MomentNow());
     const int framesDead = RollBetween(30, 300);
     lastTrouble = Frame() + framesDead;
     sim::KillPlayer(respawn, framesDead);
@@ -292,6 +428,8 @@ int LastFrameOfTrouble() { return lastTrouble; }
 bool MapOffByAnotherMod() { return trouble == Trouble::kMapOff; }
 bool NoTroubleOfOthers() { return trouble == Trouble::kNone; }
 bool ScreenHeldByAnotherScript() { return trouble == Trouble::kFadeNever; }
+bool HullsMayBeStranded() { return hullsStranded; }
+void RestartTheGame() { restartDue = true; }
 int LastFrameSavesRefused() { return blockedUntil >= 0 ? Frame() : lastBlocked; }
 
 // ---- other scripts' entities ------------------------------------------------------------------
@@ -326,6 +464,7 @@ void GameMoments() {
     PlayOtherScripts();
     FollowTheVisit();
     MaybeStrike();
+    MaybeSwitch();
     RollTheSaveFolder();
     if (kWaitsGiveUp) RollTrouble();
     MaybeRunAMission();

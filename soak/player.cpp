@@ -8,8 +8,10 @@
 //
 // Index: the player's hands | menus | the keyboard | moving | on board |
 //        the helm | a free player | start and turn
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "data/vehicle_offers.h"
 #include "menu/menu_rows.h"
 #include "onboard/jacuzzi.h"
+#include "ownership/buy_prompt.h"
 #include "ownership/piloting.h"
 #include "ownership/yacht_blip.h"
 #include "persistence/yacht_record.h"
@@ -37,14 +40,8 @@ namespace soak {
 
 namespace {
 
-constexpr const char* kBuyPrompt = "Press ~INPUT_CONTEXT~  to buy a Brinecrest";
-constexpr const char* kDockPrompt = "Press ~INPUT_CONTEXT~  to dock your yacht";
-constexpr const char* kEnterPrompt = "Press ~INPUT_CONTEXT~  to enter";
-constexpr const char* kExitPrompt = "Press ~INPUT_CONTEXT~  to exit";
-
-const sim::Vec3 kShopPoint{-714.105f, -1297.27f, 5.101f};
-
 sim::Vec3 Vec(const Vector3& v) { return sim::Vec3{v.x, v.y, v.z}; }
+const sim::Vec3 kShopPoint = Vec(shopPoint);
 sim::Vec3 Plus(const sim::Vec3& p, float dx, float dy, float dz) { return sim::Vec3{p.x + dx, p.y + dy, p.z + dz}; }
 sim::Vec3 AroundFlat(const sim::Vec3& p, float low, float high) {
     const float angle = RollFloat(0.0f, 6.2831853f);
@@ -142,8 +139,8 @@ void Let(const Held& h) {
 // holds for a menu or prompt that does not show is the game's.
 void CheckHeldInputsDidNothingElse() {
     const bool menu = !MenuTitle().empty();
-    const bool prompt = HelpShown(kBuyPrompt) || HelpShown(kDockPrompt) || HelpShown(kEnterPrompt) ||
-                        HelpShown(kExitPrompt);
+    const bool prompt = HelpShown(kBuyPrompt) || HelpShown(kDockPrompt) || HelpShown(kEnterHelp) ||
+                        HelpShown(kExitHelp);
     std::set<int> claimed;
     for (const Held& h : holding) {
         if (h.forPrompt ? !prompt : !menu) continue;
@@ -224,6 +221,58 @@ void Noise() {
     Frame1();
 }
 
+// ---- leaning ---------------------------------------------------------------------------------
+// What the coverage table is behind on, by the way there: a choice that
+// leads to a row behind its pace weighs this many times more.
+constexpr int kLean = 6;
+
+bool MomentWanted(Moment m) { return MomentBehind(m); }
+bool ShopWanted() {
+    return Behind(Played::Visit) || Behind(Played::Purchase) || Behind(Played::Refusal) ||
+           GiveUpBehind(WaitFor::Camera) || GiveUpBehind(WaitFor::Fade) || MomentWanted(Moment::PurchaseMenu) ||
+           MomentWanted(Moment::OptionList) || MomentWanted(Moment::Keyboard) || MomentWanted(Moment::BlackScreen);
+}
+bool HelmWanted() {
+    return Behind(Played::Piloting) || Behind(Played::Docking) || Behind(Played::WayOut) ||
+           MomentWanted(Moment::Helm);
+}
+bool JacuzziWanted() {
+    return Behind(Played::JacuzziStay) || Behind(Played::JacuzziExit) || Behind(Played::GuestClip) ||
+           MomentWanted(Moment::Jacuzzi);
+}
+// A modify visit to a yacht with a jacuzzi, when the jacuzzi is behind and this one has none.
+bool JacuzziNeedsAnotherModel() { return JacuzziWanted() && yachtRecord.model == 0; }
+bool PassageWanted() { return Behind(Played::Passage); }
+bool RideWanted() { return MomentWanted(Moment::Vehicle); }
+// A modify visit for a yacht vehicle, when a ride is behind and this yacht has none.
+bool VehiclesNeeded() {
+    const YachtRecord& r = yachtRecord;
+    return RideWanted() && r.chopper1 == 0 && r.chopper2 == 0 && r.boat1 == 0 && r.boat2 == 0 && r.seashark1 == 0 &&
+           r.seashark2 == 0 && r.seashark3 == 0 && r.seashark4 == 0;
+}
+
+bool BridgeWanted() {
+    return Behind(Played::Modification) || Behind(Played::Sale) || Behind(Played::Relocation) || HelmWanted() ||
+           MomentWanted(Moment::BridgeMenu) || JacuzziNeedsAnotherModel() || VehiclesNeeded() || ShopWanted();
+}
+// Index of a choice by weights, each leaned on where it is wanted.
+struct Option {
+    int weight;
+    bool wanted;
+};
+size_t Pick(std::initializer_list<Option> options) {
+    int total = 0;
+    for (const Option& o : options) total += o.weight * (o.wanted ? kLean : 1);
+    int r = static_cast<int>(Roll(static_cast<uint32_t>(total)));
+    size_t i = 0;
+    for (const Option& o : options) {
+        r -= o.weight * (o.wanted ? kLean : 1);
+        if (r < 0) return i;
+        ++i;
+    }
+    return 0;
+}
+
 // ---- menus -----------------------------------------------------------------------------------
 struct MenuRow {
     const char* title;
@@ -268,7 +317,7 @@ bool Choose(int32_t target, const std::string& what) {
     return Tap(kSelect);
 }
 
-enum PurchaseRow : int32_t { kYachtNameRow = 5, kChangeCameraRow = 14, kBuyRow = 15, kExitRow = 16 };
+enum PurchaseRow : int32_t { kModelRow = 0, kYachtNameRow = 5, kFirstVehicleRow = 6, kChangeCameraRow = 14, kBuyRow = 15, kExitRow = 16 };
 enum ManagementRow : int32_t { kLocationRow = 0, kModifyRow = 1, kPilotRow = 2, kSellRow = 3, kLeaveRow = 4 };
 
 void PurchaseMenuTurn() {
@@ -276,20 +325,33 @@ void PurchaseMenuTurn() {
         Back("backs out of the shop");
         return;
     }
-    const uint32_t r = Roll(100);
-    if (r < 52) {
-        const int32_t row = RollBetween(0, kChangeCameraRow - 1);
-        Choose(row, "purchase row " + std::to_string(row));
-    } else if (r < 57) {
-        Choose(kChangeCameraRow, "Change camera");
-    } else if (r < 80) {
-        Choose(kBuyRow, "BUY YACHT");
-    } else if (r < 86) {
-        Choose(kExitRow, "Exit");
-    } else if (r < 93) {
-        Back("backs out of the shop");
-    } else {
-        Highlight(RollBetween(0, MenuRowCount() - 1));
+    const bool buyWanted = Behind(Played::Purchase) || Behind(Played::Refusal) || Behind(Played::Modification);
+    switch (Pick({{45, MomentWanted(Moment::OptionList)},
+                  {3, JacuzziNeedsAnotherModel()},
+                  {3, MomentWanted(Moment::Keyboard)},
+                  {3, VehiclesNeeded()},
+                  {5, GiveUpBehind(WaitFor::Camera)},
+                  {JacuzziNeedsAnotherModel() ? 2 : 23, buyWanted && !JacuzziNeedsAnotherModel()},
+                  {6, false},
+                  {7, false},
+                  {7, false}})) {
+        case 0: {
+            const int32_t row = RollBetween(0, kChangeCameraRow - 1);
+            Choose(row, "purchase row " + std::to_string(row));
+            break;
+        }
+        case 1: Choose(kModelRow, "Model"); break;
+        case 2: Choose(kYachtNameRow, "Yacht Name"); break;
+        case 3: {
+            const int32_t row = RollBetween(kFirstVehicleRow, kChangeCameraRow - 1);
+            Choose(row, "purchase row " + std::to_string(row));
+            break;
+        }
+        case 4: Choose(kChangeCameraRow, "Change camera"); break;
+        case 5: Choose(kBuyRow, "BUY YACHT"); break;
+        case 6: Choose(kExitRow, "Exit"); break;
+        case 7: Back("backs out of the shop"); break;
+        default: Highlight(RollBetween(0, MenuRowCount() - 1)); break;
     }
 }
 
@@ -298,33 +360,48 @@ void ManagementMenuTurn() {
         Choose(kLeaveRow, "Exit from the bridge");
         return;
     }
-    const uint32_t r = Roll(100);
-    if (r < 15) {
-        Choose(kLocationRow, "Change location");
-    } else if (r < 35) {
-        VisitBegun();  // its fade comes in the frame the menu takes the choice
-        if (Choose(kModifyRow, "Modify yacht")) ++counts.visits;
-    } else if (r < 60) {
-        Choose(kPilotRow, "Pilot yacht");
-    } else if (r < 70) {
-        Choose(kSellRow, "Sell yacht");
-    } else if (r < 88) {
-        Choose(kLeaveRow, "Exit from the bridge");
-    } else {
-        Back("backs out of the bridge menu");
+    const bool modifyWanted = Behind(Played::Modification) || JacuzziNeedsAnotherModel() || VehiclesNeeded() ||
+                              MomentWanted(Moment::PurchaseMenu) || MomentWanted(Moment::OptionList) ||
+                              MomentWanted(Moment::Keyboard);
+    const bool sellWanted = !JacuzziWanted() && (Behind(Played::Sale) || Behind(Played::Purchase) ||
+                                                 Behind(Played::Refusal));
+    switch (Pick({{15, Behind(Played::Relocation)},
+                  {20, modifyWanted},
+                  {25, HelmWanted()},
+                  {10, sellWanted},
+                  {18, false},
+                  {12, MomentWanted(Moment::BridgeMenu)}})) {
+        case 0: Choose(kLocationRow, "Change location"); break;
+        case 1:
+            VisitBegun();  // its fade comes in the frame the menu takes the choice
+            if (Choose(kModifyRow, "Modify yacht")) Count(Played::Visit);
+            break;
+        case 2: Choose(kPilotRow, "Pilot yacht"); break;
+        case 3: Choose(kSellRow, "Sell yacht"); break;
+        case 4: Choose(kLeaveRow, "Exit from the bridge"); break;
+        default: Back("backs out of the bridge menu"); break;
     }
 }
 
 // The option lists, the country list and the location list.
 void ListMenuTurn(const std::string& title) {
     const bool location = title == "Choose location";
-    const int choosePercent = location ? 70 : title == "Choose country" ? 40 : 45;
+    const bool modelWanted = (title == "Choose model" && JacuzziNeedsAnotherModel()) || VehiclesNeeded();
+    const int choosePercent = location || modelWanted ? 70 : title == "Choose country" ? 40 : 45;
     if (Escaping() || !Chance(choosePercent) || HighlightOf(title) == nullptr) {
         Back("backs out of \"" + title + "\"");
         return;
     }
-    const int32_t row = RollBetween(0, MenuRowCount() - 1);
-    if (Choose(row, "row " + std::to_string(row) + " of \"" + title + "\"") && location) ++counts.relocations;
+    // The PISCES and the AQUARIUS, rows 1 and 2, have a jacuzzi.
+    const bool jacuzziModel = title == "Choose model" && JacuzziWanted() && MenuRowCount() > 2;
+    // A vehicle list's first row is none.
+    const bool vehicle = VehiclesNeeded() && (title.rfind("Choose Chopper", 0) == 0 ||
+                                              title.rfind("Choose Boat", 0) == 0 ||
+                                              title.rfind("Choose Seashark", 0) == 0);
+    const int32_t row = jacuzziModel ? RollBetween(1, 2)
+                        : vehicle    ? RollBetween(1, std::max(1, MenuRowCount() - 2))
+                                     : RollBetween(0, MenuRowCount() - 1);
+    if (Choose(row, "row " + std::to_string(row) + " of \"" + title + "\"") && location) Count(Played::Relocation);
 }
 
 void MenuTurn(const std::string& title) {
@@ -354,7 +431,8 @@ std::string RandomName() {
 }
 
 void KeyboardTurn() {
-    Frames(RollBetween(0, 90));
+    // Longer over the keys while the keyboard's moment is behind, for the game to strike in.
+    Frames(RollBetween(0, MomentWanted(Moment::Keyboard) ? 400 : 90));
     if (!sim::KeyboardOpen()) return;
     if (Escaping() || Chance(25)) {
         Note("cancels the keyboard");
@@ -451,9 +529,18 @@ void TakeAPassage() {
     if (!GoAboard()) return;
     const Vector3* const entries[] = {&yachtPositions.passage1EntryPos, &yachtPositions.passage2EntryPos,
                                       &yachtPositions.passage3EntryPos, &yachtPositions.passage4EntryPos};
+    const Vector3* const landings[] = {&yachtPositions.passage1ExitPos, &yachtPositions.passage2ExitPos,
+                                       &yachtPositions.passage3ExitPos, &yachtPositions.boardingPointPos};
     const uint32_t which = Roll(4);
     Note("walks into passage " + std::to_string(which + 1));
+    const int reloads = sim::ReloadCount();
     MoveTo(Vec(*entries[which]), RollFloat(0.08f, 0.3f), 3000);
+    for (int i = 0; i < 120 && !ScreenClear(); ++i) Frame1();
+    if (sim::ReloadCount() == reloads && yachtSpawned &&
+        sim::Distance(sim::PlayerPosition(), Vec(*landings[which])) < 0.5f) {
+        Count(Played::Passage);
+        Note("came out of passage " + std::to_string(which + 1));
+    }
     Frames(RollBetween(1, 80));
 }
 
@@ -469,16 +556,17 @@ void GoToTheJacuzzi() {
     if (!MoveTo(Vec(yachtPositions.jacuzziSeatPos[seat]), RollFloat(0.05f, 0.25f), 4000)) return;
     Frame1();
     // A reload on the way builds the yacht afresh, if at all yet.
-    if (!PlayerFree() || !seatFree[seat] || sim::ReloadCount() != reloads || !OwnedAndMoored()) return;
-    if (HelpShown(kExitPrompt)) Fail("standing at a free place of the jacuzzi, the player is offered to exit it");
-    if (!HelpShown(kEnterPrompt)) Fail("standing at a free place of the jacuzzi, no prompt to enter");
+    if (!PlayerFree() || !seatFree[seat] || sim::ReloadCount() != reloads || !OwnedAndMoored() || ScriptWaiting())
+        return;
+    if (HelpShown(kExitHelp)) Fail("standing at a free place of the jacuzzi, the player is offered to exit it");
+    if (!HelpShown(kEnterHelp)) Fail("standing at a free place of the jacuzzi, no prompt to enter");
     if (Chance(15)) return;  // only looking
     const Held h = HoldContext();
     for (int i = 0; i < 60 && ScreenClear(); ++i) Frame1();
     Let(h);
     for (int i = 0; i < 600 && !ScreenClear(); ++i) Frame1();
     if (PlayerAttached()) {
-        ++counts.jacuzziStays;
+        Count(Played::JacuzziStay);
         Note("sits in the jacuzzi");
     }
 }
@@ -490,16 +578,21 @@ void SeatedTurn() {
         Frame1();
         return;
     }
-    if (!Escaping() && Chance(4)) {
+    if (!Escaping() && Chance(SwitchBehind(Moment::Jacuzzi) ? 30 : 4)) {
         SwitchCharacter();
         return;
     }
-    if (Escaping() || Chance(12)) {
+    if (Escaping() || Chance(Behind(Played::JacuzziExit) ? 40 : 12)) {
         Note("gets out of the jacuzzi");
+        const int reloads = sim::ReloadCount();
+        const int32_t ped = sim::PlayerPed();
         const Held h = HoldContext();
         for (int i = 0; i < 400 && PlayerAttached(); ++i) Frame1();
         Let(h);
         Frame1();
+        // Got up by the prompt, not taken out by the game.
+        if (!PlayerAttached() && !sim::PlayerDead() && sim::PlayerPed() == ped && sim::ReloadCount() == reloads)
+            Count(Played::JacuzziExit);
         return;
     }
     Frames(RollBetween(20, 200));
@@ -525,8 +618,11 @@ void Ride() {
     const sim::Vec3 start = At(vehicle);
     sim::Vec3 away = AroundFlat(start, 50.0f, Chance(40) ? 3000.0f : 600.0f);
     away.z = flies ? RollFloat(30.0f, 300.0f) : start.z;
-    DriveTo(away, RollFloat(2.0f, 40.0f), 600, true);
-    if (Chance(50)) DriveTo(start, RollFloat(2.0f, 40.0f), 600, true);
+    const int drive = RideWanted() ? 1500 : 600;  // longer while the ride's moment is behind
+    DriveTo(away, RollFloat(2.0f, 40.0f), drive, true);
+    if (Chance(50)) DriveTo(start, RollFloat(2.0f, 40.0f), drive, true);
+    // And sits in it a while, for the game to strike there.
+    if (RideWanted() && sim::PlayerVehicle() == vehicle) Frames(RollBetween(400, 1200));
     if (sim::PlayerVehicle() == vehicle) StepOut();
 }
 
@@ -557,7 +653,7 @@ void HelmTurn() {
     }
     if (!Escaping()) {
         const uint32_t r = Roll(100);
-        if (r < 3) {
+        if (r < (SwitchBehind(Moment::Helm) ? 15u : 3u)) {
             SwitchCharacter();
             return;
         }
@@ -594,7 +690,7 @@ void HelmTurn() {
     if (!HelpShown(kDockPrompt)) Fail("the yacht is within 35 m of dock " + std::to_string(dockTarget) + ", no prompt");
     if (Chance(20) && !Escaping()) return;  // sails on past it
     Note("docks at anchorage " + std::to_string(dockTarget));
-    ++counts.dockings;
+    Count(Played::Docking);
     const Held h = HoldContext();
     for (int i = 0; i < 600 && dockingActive; ++i) Frame1();
     Let(h);
@@ -607,7 +703,7 @@ void GoShopping() {
     const bool owned = yachtRecord.owned == 1;
     if (sim::Distance(sim::PlayerPosition(), kShopPoint) > 150.0f)
         Teleport(AroundFlat(kShopPoint, 8.0f, 120.0f), "near the shop");
-    const sim::Vec3 spot = AroundFlat(kShopPoint, 0.0f, 1.6f);
+    const sim::Vec3 spot = AroundFlat(kShopPoint, 0.0f, kPromptRadius * 0.8f);
     Note("walks to the shop");
     const int reloads = sim::ReloadCount();
     if (!MoveTo(spot, RollFloat(0.06f, 0.3f), 4000)) return;
@@ -615,7 +711,7 @@ void GoShopping() {
     if (!PlayerFree() || yachtRecord.owned != (owned ? 1 : 0) || sim::ReloadCount() != reloads) return;
     const bool shown = HelpShown(kBuyPrompt);
     if (owned && shown) Fail("the shop's prompt shows to an owner");
-    if (owned || !(sim::Distance(sim::PlayerPosition(), kShopPoint) < 2.0f)) return;
+    if (owned || !(sim::Distance(sim::PlayerPosition(), kShopPoint) < kPromptRadius)) return;
     // While a mission runs, or the map data waits for the loading screen to
     // go (the switch comes in the pass after it has gone, which its own
     // check above watches), the shop opens no visit and shows no prompt.
@@ -630,7 +726,7 @@ void GoShopping() {
     for (int i = 0; i < 60 && ScreenClear(); ++i) Frame1();
     Let(h);
     if (!ScreenClear()) {
-        ++counts.visits;
+        Count(Played::Visit);
         Note("opens the shop");
     }
 }
@@ -669,18 +765,7 @@ void TeleportSomewhere() {
 }
 
 void SwitchCharacter() {
-    static const char* const kModels[] = {"player_zero", "player_one", "player_two", "player_zero",
-                                          "player_one",  "player_two", "mp_m_freemode_01"};
-    const char* model = kModels[Roll(sizeof kModels / sizeof kModels[0])];
-    ++counts.switches;
-    if (Chance(80)) {
-        Note(std::string("switches to ") + model + " where they stand");
-        sim::SwitchPlayerCharacter(sim::Joaat(model));
-    } else {
-        const sim::Vec3 to = AroundFlat(sim::PlayerPosition(), 0.0f, Chance(50) ? 50.0f : 3000.0f);
-        Note(std::string("switches to ") + model + " at " + Where(to) + ", the old one left as it was");
-        sim::SwitchPlayerCharacter(sim::Joaat(model), to);
-    }
+    SwitchNow();
     Frame1();
 }
 
@@ -695,7 +780,15 @@ int CurrentCharacter() {
     return model == sim::Joaat("player_one") ? 1 : model == sim::Joaat("player_two") ? 2 : 0;
 }
 
+bool BuyWanted() {
+    return Behind(Played::Purchase) || Behind(Played::Modification) || Behind(Played::Refusal) ||
+           JacuzziNeedsAnotherModel();
+}
+
 int32_t RandomCash() {
+    // Enough for any yacht at ten times the price, when a purchase is behind.
+    if (Behind(Played::Refusal) && Chance(40)) return RollBetween(0, 3000000);
+    if (BuyWanted() && Chance(70)) return RollBetween(200000000, 2000000000);
     const uint32_t r = Roll(100);
     if (r < 25) return RollBetween(0, 5000000);
     if (r < 75) return RollBetween(5000000, 60000000);
@@ -719,36 +812,46 @@ void DieAndWait() {
 void Idle() { Frames(RollBetween(1, 120)); }
 
 // What a free player does, and how often, with nothing owned and with a yacht.
+bool FreeWanted() { return MomentWanted(Moment::Free) || MomentWanted(Moment::Mission); }
+
 struct FreeChoice {
     int weightNotOwned;
     int weightOwned;
     void (*act)();
+    bool (*wanted)();  // null: never leaned on
 };
 constexpr FreeChoice kFreeChoices[] = {
-    {40, 3, GoShopping},  // an owner is offered nothing there
-    {0, 30, GoToTheBridge},
-    {0, 14, GoToTheJacuzzi},
-    {0, 6, TakeAPassage},
-    {0, 8, Ride},
-    {10, 5, Walk},
-    {8, 6, Fly},
-    {9, 8, TeleportSomewhere},
-    {6, 5, SwitchCharacter},
-    {3, 2, DieAndWait},
-    {10, 7, SetCash},
-    {8, 5, Idle},
-    {6, 4, Noise},
+    {40, 3, GoShopping, ShopWanted},  // an owner is offered nothing there
+    {0, 30, GoToTheBridge, BridgeWanted},
+    {0, 14, GoToTheJacuzzi, JacuzziWanted},
+    {0, 6, TakeAPassage, PassageWanted},
+    {0, 8, Ride, RideWanted},
+    {10, 5, Walk, nullptr},
+    {8, 6, Fly, nullptr},
+    {9, 8, TeleportSomewhere, nullptr},
+    {6, 5, SwitchCharacter, FreeWanted},
+    {3, 2, DieAndWait, FreeWanted},
+    {10, 7, SetCash, BuyWanted},
+    {8, 5, Idle, FreeWanted},
+    {6, 4, Noise, nullptr},
 };
+
+int WeightOf(const FreeChoice& c, bool owned) {
+    const int weight = owned ? c.weightOwned : c.weightNotOwned;
+    return c.wanted != nullptr && c.wanted() ? weight * kLean : weight;
+}
 
 void FreeTurn() {
     const bool owned = yachtRecord.owned == 1;
+    int weights[sizeof kFreeChoices / sizeof kFreeChoices[0]];
     int total = 0;
-    for (const FreeChoice& c : kFreeChoices) total += owned ? c.weightOwned : c.weightNotOwned;
+    for (size_t i = 0; i < sizeof kFreeChoices / sizeof kFreeChoices[0]; ++i)
+        total += weights[i] = WeightOf(kFreeChoices[i], owned);
     int r = static_cast<int>(Roll(static_cast<uint32_t>(total)));
-    for (const FreeChoice& c : kFreeChoices) {
-        r -= owned ? c.weightOwned : c.weightNotOwned;
+    for (size_t i = 0; i < sizeof kFreeChoices / sizeof kFreeChoices[0]; ++i) {
+        r -= weights[i];
         if (r < 0) {
-            c.act();
+            kFreeChoices[i].act();
             return;
         }
     }
@@ -788,6 +891,21 @@ bool wasAtTheHelm = false;
 
 }  // namespace
 
+void SwitchNow() {
+    static const char* const kModels[] = {"player_zero", "player_one", "player_two", "player_zero",
+                                          "player_one",  "player_two", "mp_m_freemode_01"};
+    const char* model = kModels[Roll(sizeof kModels / sizeof kModels[0])];
+    CountSwitch(MomentNow());
+    if (Chance(80)) {
+        Note(std::string("switches to ") + model + " where they stand");
+        sim::SwitchPlayerCharacter(sim::Joaat(model));
+    } else {
+        const sim::Vec3 to = AroundFlat(sim::PlayerPosition(), 0.0f, Chance(50) ? 50.0f : 3000.0f);
+        Note(std::string("switches to ") + model + " at " + Where(to) + ", the old one left as it was");
+        sim::SwitchPlayerCharacter(sim::Joaat(model), to);
+    }
+}
+
 void StartPlayer() {
     if (Chance(40)) WriteOwnedSave();
     for (int character = 0; character < 3; ++character) GiveCash(CashStatOf(character), RandomCash());
@@ -804,7 +922,7 @@ void StartPlayer() {
 void PlayerTurn() {
     const bool atTheHelm = dockingActive && sim::PlayerVehicle() == pilotVehicle && pilotVehicle != 0;
     if (atTheHelm && !wasAtTheHelm) {
-        ++counts.pilotings;
+        Count(Played::Piloting);
         Note("takes the helm");
         dockTarget = 0;
     }

@@ -126,12 +126,13 @@ void PrintProgress() {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt).count();
     std::printf(
-        "soak: seed %" PRIu32 " frame %d of %d (%.0f s): %d visits, %d purchases, %d refused, %d sales, "
-        "%d relocations, %d pilotings, %d dockings, %d jacuzzi stays, %d switches, %d deaths, %d teleports, "
-        "%d unsaved, %d reloads, %d missions, %d troubles, %d give-ups, %d escapes, %d world checks\n",
-        seed, frame, frameBudget, seconds, counts.visits, counts.purchases, counts.refusals, counts.sales,
-        counts.relocations, counts.pilotings, counts.dockings, counts.jacuzziStays, counts.switches, counts.deaths,
-        counts.teleports, counts.unsaved, counts.reloads, counts.missions, counts.troubles, counts.giveUps, counts.escapes, counts.worldChecks);
+        "soak: seed %" PRIu32 " frame %d of %d (%.0f s): %d visits, %d purchases, %d modifications, %d sales, "
+        "%d pilotings, %d jacuzzi stays, %d teleports, %d unsaved, %d missions, %d troubles, %d escapes, "
+        "%d world checks\n",
+        seed, frame, frameBudget, seconds, Counted(Played::Visit), Counted(Played::Purchase),
+        Counted(Played::Modification), Counted(Played::Sale), Counted(Played::Piloting),
+        Counted(Played::JacuzziStay), counts.teleports, counts.unsaved, counts.missions, counts.troubles,
+        counts.escapes, counts.worldChecks);
     std::fflush(stdout);
 }
 
@@ -153,6 +154,7 @@ void Watch() {
 }  // namespace
 
 int Frame() { return frame; }
+int FrameBudget() { return frameBudget; }
 
 void Step() {
     if (frame >= frameBudget) Finish();
@@ -168,6 +170,8 @@ void Step() {
     soundLastFrame = sim::Log().CountOf("PlaySoundFrontend") > 0;
     if (watchFrom >= 0 && frame >= watchFrom) Watch();
     CheckFrame();
+    CoverFrame();
+    SeeWhatIsAsked();
     if (progressEvery > 0 && frame % progressEvery == 0) PrintProgress();
 }
 
@@ -194,6 +198,11 @@ void StopTheGame() {
     StopTheGame();
     if (!sim::Errors().empty()) {
         std::printf("soak: FAILED (seed %" PRIu32 ") on unload: %s\n", seed, sim::Errors().front().c_str());
+        std::exit(1);
+    }
+    if (!PrintCoverage(frame)) {
+        std::printf("soak: FAILED (seed %" PRIu32 "): the player did not reach every row of the table in %d frames\n",
+                    seed, frame);
         std::exit(1);
     }
     const std::string command = "rm -rf '" + folder + "'";

@@ -17,32 +17,22 @@
 // the frame, so `--seed N --frames M` replays it exactly, and exits 1.
 //
 // Index: the run | the player's dice | what the player sees | the checks |
-//        the game's hard moments | the player
+//        the game's hard moments | the player | the coverage table
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "sim/world.h"
+#include "world/game_wait.h"
 
 namespace soak {
 
 // ---- the run (run.cpp) ---------------------------------------------------------------
+// What the progress line tells besides the coverage table's rows.
 struct RunCounts {
-    int visits = 0;        // shop visits begun (new purchases and modifications)
-    int purchases = 0;     // "Thank you for your purchase" notifications
-    int refusals = 0;      // "not enought money" notifications
-    int sales = 0;
-    int relocations = 0;   // choices in the location menu
-    int pilotings = 0;     // starts of piloting
-    int dockings = 0;      // dock prompts answered
-    int jacuzziStays = 0;  // times the player sat down
-    int switches = 0;      // changes of character
-    int deaths = 0;        // deaths and arrests, wherever they struck
-    int reloads = 0;
     int missions = 0;
-    int giveUps = 0;       // waits for the game given up and told
-    int troubles = 0;      // the map data off, a hull or a fade that never comes
+    int troubles = 0;      // the game withholding something for a while (see moments.cpp)
     int unsaved = 0;       // "could not be saved" notifications: a purchase, sale or move called off
     int teleports = 0;
     int worldChecks = 0;
@@ -59,6 +49,7 @@ constexpr const char* kAnotherScript = "another script";
 void Step();
 void Steps(int frames);
 int Frame();
+int FrameBudget();  // the frames the run plays
 [[noreturn]] void Fail(const std::string& what);
 // What the player did, kept for the failure report.
 void Note(const std::string& action);
@@ -99,6 +90,9 @@ void BeforeReload();
 void AfterReload();
 // No build step, fade or load for a few frames.
 bool WorldQuiet();
+// The frame that just ended was one of a wait for the game: the script
+// showed nothing and answered nothing.
+bool ScriptWaiting();
 // After every frame: the script yielded once, the game saw no error, the
 // screen came back, the cash moved only as the menus said, the save file
 // parses whenever it changed; and, once due and quiet, the whole world.
@@ -127,6 +121,9 @@ std::string Situation();
 // passage, the helm, the jacuzzi), a save folder that for a while takes no
 // file.
 void GameMoments();
+// After every frame: what the script asked the game to stream, which a
+// trouble may then withhold.
+void SeeWhatIsAsked();
 // The player dies or is arrested where they stand; the game brings them back
 // at a hospital, a police station or where they fell, some frames later.
 void Die();
@@ -139,12 +136,69 @@ int LastFrameOfTrouble();
 bool MapOffByAnotherMod();
 bool NoTroubleOfOthers();  // no map data, hull or screen held by another mod or script
 bool ScreenHeldByAnotherScript();
+// From the moment removed hulls began to stay until the reload that clears
+// them: a hull the script no longer holds may stand in the world.
+bool HullsMayBeStranded();
+// The player restarts the game (a reload) before the next frame, as a
+// give-up told them to.
+void RestartTheGame();
 int LastFrameSavesRefused();  // the last frame the save folder refused files, -1e9 when never
 
 // ---- the player (player.cpp) -----------------------------------------------------------
 void StartPlayer();
 // One decision and the frames it takes.
 void PlayerTurn();
+// A change of character where the player stands (or, now and then, elsewhere,
+// the old one left as it was); no frame passes.
+void SwitchNow();
+
+// ---- the coverage table (coverage.cpp) ------------------------------------------------
+// What the run played, row by row, each row with a floor of so many a
+// million frames and at least one in any run: the run fails when a row ends
+// below it. The player and the game's moments lean towards a row that is
+// behind the pace its floor sets for the frames played so far.
+enum class Played : int32_t {
+    Visit,         // shop visits begun (new purchases and modifications)
+    Purchase,      // "Thank you for your purchase" with nothing owned before
+    Refusal,       // "not enought money"
+    Modification,  // "Thank you for your purchase" in a modify visit
+    Sale,
+    Relocation,    // choices in the location menu
+    Piloting,      // the helm taken
+    Docking,       // dock prompts answered
+    WayOut,        // the game took the player from the helm
+    Passage,       // a passage that set the player at its landing
+    JacuzziStay,   // the player sat down
+    JacuzziExit,   // the player got up by the prompt
+    GuestClip,     // a guest's next idle clip
+    Count
+};
+// What held the player when the game struck: a reload, a death, a change of character.
+enum class Moment : int32_t {
+    Free, Mission, PurchaseMenu, OptionList, BridgeMenu, Keyboard, BlackScreen, Helm, Jacuzzi, Vehicle, Dead, Count
+};
+Moment MomentNow();
+void Count(Played what);
+int32_t Counted(Played what);
+void CountGiveUp(WaitFor what);
+void CountReload(Moment m);
+void CountDeath(Moment m);
+void CountSwitch(Moment m);
+bool Behind(Played what);
+bool GiveUpBehind(WaitFor what);
+// These three only in every other stretch of frames, so the strikes they
+// bring leave the flows time to run their course in between.
+bool ReloadBehind(Moment m);
+bool DeathBehind(Moment m);
+bool SwitchBehind(Moment m);
+// How many times as often the game strikes in this moment while it is behind.
+int32_t MomentLean(Moment m);
+// Any of the moment's rows behind, whatever the stretch: where the player heads.
+bool MomentBehind(Moment m);
+// After every frame: what the frame's calls show played (the guests' clips).
+void CoverFrame();
+// The table with each row's floor for `frames`; false when a row is below it.
+bool PrintCoverage(int frames);
 
 // ---- reloads beside a first start (reload_twin.cpp) --------------------------------------------
 // Forks the twins before the script first runs (before any other thread).

@@ -378,7 +378,10 @@ void SetModelMissing(uint32_t model, bool missing) {
     else
         loading.missingModels.erase(model);
 }
+// A model made missing is gone from memory too, as a dictionary is: the game
+// evicts what no script holds, and the soak makes missing only such models.
 bool ModelLoaded(uint32_t model) {
+    if (loading.missingModels.count(model) != 0) return false;
     auto it = loading.modelReadyFrame.find(model);
     return it != loading.modelReadyFrame.end() && FrameNumber() >= it->second;
 }

@@ -5,6 +5,8 @@
 // outfit the swimwear replaced.
 #pragma once
 
+#include "data/player_texts.h"  // the prompt's text
+
 #include <cstdint>
 
 #include "host/game_calls.h"
@@ -33,6 +35,9 @@ inline bool IdleClipEnded(Ped ped, const char* dictionary, const char* clip) {
 }
 // Plays an idle clip once, blended in and out; its dictionary must be in.
 void PlayIdleClip(Ped ped, const char* dictionary, const char* clip);
+
+// The prompts at a free place (kEnterHelp, kExitHelp, data/player_texts.h):
+// to sit down, and once seated to get up.
 
 // The stay: one for the whole jacuzzi, advanced only while the player stands
 // (or sits) at a free place.

@@ -16,12 +16,6 @@ bool interactionBusy = false;
 
 void ResetBuyPrompt() { interactionBusy = false; }
 
-namespace {
-
-constexpr float kPromptRadius = 2.0f;
-
-}  // namespace
-
 void ShowBuyPrompt() {
     const Vector3 player = GetEntityCoords(PlayerPedId(), false);
     if (!(Distance3D(shopPoint, player) < kPromptRadius)) return;

@@ -3,6 +3,11 @@
 // context key opens a visit (preview, purchase menu, checkout).
 #pragma once
 
+#include "data/player_texts.h"  // the prompt's text
+
+// The prompt shows within kPromptRadius metres of shopPoint.
+constexpr float kPromptRadius = 2.0f;
+
 // start false: a visit started here (or a docking, started by the dock
 // prompt) is running, so a held key does not start another inside it.
 extern bool interactionBusy;

@@ -47,7 +47,6 @@ constexpr Vector3 kYachtOnBoatRotation{0.0f, 1.75f, 90.0f};
 constexpr float kPilotWaveScale = 0.005f;
 
 constexpr int32_t kDockBlipColour = 22;
-constexpr float kDockRadius = 50.0f;
 
 // Leaving a vehicle: locked while at the helm.
 constexpr int32_t kExitVehicleControl = 75;

@@ -8,7 +8,11 @@
 #pragma once
 
 #include "data/anchorages.h"
+#include "data/player_texts.h"  // the dock prompt's text
 #include "host/game_types.h"
+
+// Within kDockRadius metres of a dock's blip the prompt offers to moor there.
+constexpr float kDockRadius = 50.0f;
 
 extern Vehicle pilotVehicle;             // start 0: the invisible boat that carries the yacht
 extern Blip dockBlips[kAnchorageCount];  // start all 0: "Yacht dock" blips, entry i for anchorage i + 1

@@ -29,7 +29,6 @@ constexpr int32_t kYachtBlipColour = 60;
 
 // A cylinder on the ground under the shop point.
 constexpr int32_t kShopCheckpointType = 45;
-constexpr float kShopCheckpointDrop = 1.0f;
 constexpr float kShopCheckpointDiameter = 1.5f;
 constexpr float kShopCheckpointHeight = 1.0f;
 

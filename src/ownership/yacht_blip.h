@@ -17,6 +17,8 @@ extern Checkpoint shopCheckpoint; // start 0: the cylinder at the shop; deleted 
 // Where the shop stands: its blip, and the centre of the buy prompt's 2.0 m
 // (the checkout's shopExitPoint lies 2.3 m away, outside it).
 constexpr Vector3 shopPoint{-714.105f, -1297.27f, 5.101f};
+// The shop's checkpoint stands this far below shopPoint.
+constexpr float kShopCheckpointDrop = 1.0f;
 
 // A blip at (x, y, z) with the system's scale and sprite, the colour and
 // name given, short range only where asked.

@@ -87,7 +87,9 @@ bool SetUpPreview() {
 void TearDownPreview() {
     if (previewRenderCam != 0) {
         RenderScriptCams(false, false, previewRenderCam, false, false);
-        SetCamActive(previewRenderCam, false);
+        // With the game's own camera showing when the view was last asked
+        // for, there is no camera of that number to deactivate.
+        if (previewRenderCam != kNoRenderingCam) SetCamActive(previewRenderCam, false);
         DestroyPreviewCameras();
     }
     DoScreenFadeIn(kFadeMs);

@@ -12,6 +12,8 @@ extern Cam previewCam3;
 extern Cam previewCam4;
 extern Cam previewCam5;
 extern Cam previewRenderCam;  // start 0: the camera the game last reported as rendering
+// What the game reports as rendering while no script camera shows.
+constexpr Cam kNoRenderingCam = -1;
 
 // Makes the five cameras, each placed, given its field of view and pointed at
 // its target around the anchorage position; none is activated here.

@@ -92,6 +92,9 @@ bool WaitBoundPassed(WaitFor what, WaitClock& clock, const char* toldInstead) {
     return true;
 }
 
+int32_t WaitBoundMs(WaitFor what) { return RowOf(what).boundMs; }
+const char* WaitGiveUpText(WaitFor what) { return RowOf(what).body; }
+
 void WaitDelivered(WaitFor what) {
     if (waitRecorded[static_cast<int32_t>(what)]) RecordNamedStep("wait for %s ended: delivered", NameOf(what));
     waitRecorded[static_cast<int32_t>(what)] = false;

@@ -33,6 +33,10 @@ struct WaitClock {
 // (with toldInstead in place of the kind's own text, where the caller goes on
 // otherwise than the kind's text says).
 bool WaitBoundPassed(WaitFor what, WaitClock& clock, const char* toldInstead = nullptr);
+// The bound in game time of a wait of this kind, and what the player is told
+// when it passes.
+int32_t WaitBoundMs(WaitFor what);
+const char* WaitGiveUpText(WaitFor what);
 // Called once a wait of this kind has succeeded.
 void WaitDelivered(WaitFor what);
 // Called once a whole build (every model and dictionary of it) has succeeded.

@@ -19,9 +19,6 @@
 
 namespace {
 
-constexpr float kBuildRadius = 1000.0f;
-constexpr float kRemoveRadius = 1100.0f;
-constexpr float kCalmHalfSize = 200.0f;
 constexpr float kCalmQuadHeight = 0.02f;
 constexpr float kCalmWaveScale = 0.02f;
 

@@ -5,7 +5,12 @@
 #include "host/game_types.h"
 #include "world/game_wait.h"
 
+// The owned yacht is built once the player is nearer than kBuildRadius and
+// removed once they are farther than kRemoveRadius (metres).
+constexpr float kBuildRadius = 1000.0f;
+constexpr float kRemoveRadius = 1100.0f;
 void StreamYacht();       // per frame: build below 1000 m, remove beyond 1100 m
+constexpr float kCalmHalfSize = 200.0f;  // the calm water reaches this far either way
 // The player stands where the yacht at anchorPosition is built (within 1000 m).
 bool PlayerWithinReach();
 // The calm water: one area of 400 m by 400 m held at a time (calmQuad, -1

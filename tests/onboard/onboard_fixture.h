@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "onboard/jacuzzi.h"
 #include "persistence/yacht_record.h"
 #include "sim/entities.h"
 #include "tests/support/harness.h"
@@ -19,8 +20,8 @@ namespace onboard_test {
 // The one dictionary the yacht keeps claimed: the bartender's loop.
 inline constexpr const char* kBartenderDict = "anim@mini@yacht@bar@drink@IDLE_A";
 // The jacuzzi's prompts with the default keys.
-inline constexpr const char* kEnterHelp = "Press ~INPUT_CONTEXT~  to enter";
-inline constexpr const char* kExitHelp = "Press ~INPUT_CONTEXT~  to exit";
+using ::kEnterHelp;
+using ::kExitHelp;
 
 inline sim::Vec3 AsVec(const Vector3& v) { return sim::Vec3{v.x, v.y, v.z}; }
 inline sim::Vec3 Place(int seat) { return AsVec(yachtPositions.jacuzziSeatPos[seat]); }

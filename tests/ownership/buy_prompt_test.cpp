@@ -9,7 +9,6 @@ namespace {
 
 using namespace shop_test;
 
-constexpr const char* kBuyPrompt = "Press ~INPUT_CONTEXT~  to buy a Brinecrest";
 constexpr int kKeyE = 0x45;
 
 class BuyPromptTest : public ShopTest {

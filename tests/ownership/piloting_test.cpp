@@ -27,7 +27,6 @@
 namespace {
 
 constexpr uint32_t kPilotBoatModel = 0xC1CE1183;
-constexpr const char* kDockPrompt = "Press ~INPUT_CONTEXT~  to dock your yacht";
 constexpr float kWaterHeight = 0.75f;  // off sea level, so the boat's height shows where it came from
 
 // An owned PISCES at anchorage 12.

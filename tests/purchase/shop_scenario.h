@@ -45,7 +45,7 @@ constexpr int32_t kPurchaseRows = 17;
 
 // Places of the world, written from what the player is told, not from the
 // product's tables.
-inline const sim::Vec3 kShopPoint{-714.105f, -1297.27f, 5.101f};
+inline const sim::Vec3 kShopPoint{shopPoint.x, shopPoint.y, shopPoint.z};
 inline const sim::Vec3 kShopExit{-716.136f, -1296.18f, 5.101f};
 inline const sim::Vec3 kPreviewWaitPoint{-1618.47f, -1828.24f, 5.89f};
 constexpr const char* kShowroomSection = "apa_yacht_grp04_3";  // Vespucci Beach 3, anchorage 12

@@ -101,6 +101,26 @@ TEST_F(VisitWaitsTest, ACheckoutWhoseScreenIsTakenAfterThePurchaseTellsWhatHappe
     EXPECT_FALSE(PlayerFrozen());
 }
 
+// The game takes the view back in the middle of a visit: "Change camera" then
+// finds none of the five showing, and leaving still ends the visit whole,
+// with no call on a camera number the game never gave.
+TEST_F(VisitWaitsTest, AVisitWhoseCamerasStopShowingEndsWhole) {
+    sim::SetStat(CashStat(), 10000000);
+    MakeShopMarkers();
+    StartVisit(NewPurchaseVisit);
+    WaitForPicture();
+    sim::SetScriptCamerasNeverRender(true);
+    RunFrames(1);
+    Choose(&purchaseRow, kPurchaseRows, kChangeCameraRow);
+    Choose(&purchaseRow, kPurchaseRows, kExitRow);
+    WaitForVisitToEnd();
+    sim::SetScriptCamerasNeverRender(false);
+
+    EXPECT_TRUE(sim::Errors().empty()) << sim::Errors().front();
+    EXPECT_TRUE(sim::FeedPosts().empty());
+    ExpectBackAtTheShopUnchanged();
+}
+
 // The owner's modify visit whose showroom never shows (the screen will not go
 // black for it): the yacht comes back at its mooring as saved, with its calm
 // water and the owner on board, free; nothing charged, the file untouched.

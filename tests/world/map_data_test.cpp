@@ -8,6 +8,7 @@
 #include "data/anchorages.h"
 #include "host/game_calls.h"
 #include "ownership/buy_prompt.h"
+#include "ownership/yacht_blip.h"
 #include "sim/map.h"
 #include "sim/screen.h"
 #include "sim/sim.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr const char* kSection12 = "apa_yacht_grp04_3";
 constexpr const char* kOwnedSave = "[misc]\nM1=1\nM2=6000000\n[yachtdata]\nYD7=12\n";
-const sim::Vec3 kShopPoint{-714.105f, -1297.27f, 5.101f};
+const sim::Vec3 kShopPoint{shopPoint.x, shopPoint.y, shopPoint.z};
 
 sim::Vec3 Mooring() {
     const Vector3 p = AnchoragePosition(12);
