@@ -67,7 +67,7 @@ void ClearPiloting() {
     if (DoesEntityExist(pilotVehicle)) DeleteVehicle(&pilotVehicle);
     piloting = false;
     dockingActive = false;
-    yachtBlipShown = false;
+    RemoveYachtBlip();  // gone since the helm: the next pass makes it at the anchorage
 }
 
 // The hand-over to the relocation, which moors the yacht at `anchorage`,
@@ -109,7 +109,6 @@ void GiveUpPiloting(Object mooredHull) {
     piloting = false;
     yachtSpawned = false;  // first, so the boards (released at the start) are not begun again
     DespawnYacht();
-    FinishRebuild();
     FreezeEntityPosition(PlayerPedId(), false);
 }
 
@@ -120,7 +119,7 @@ void StartPiloting() {
     piloting = true;
     RecordStep("piloting started");
     CalmWaterOff();     // the moored yacht's calm water goes
-    TearDownYacht();    // teardownRequested stays set until the pilot build stands
+    TearDownYacht();
 
     buildGivenUp = false;
     if (!LoadModel(kPilotBoatModel)) {
@@ -141,7 +140,6 @@ void StartPiloting() {
         GiveUpPiloting(mooredHull);
         return;
     }
-    FinishRebuild();
     // Where piloting began, for the rest of it (the boards and the on-board
     // controller measure from here).
     anchorPosition = YachtPosition();
@@ -154,8 +152,7 @@ void StartPiloting() {
     SetPedIntoVehicle(pilotPed, pilotVehicle, -1);  // still frozen, at the wheel
     SetEntityCollision(root, true, true);
     SetEntityCollision(yachtEntities.pilotHull, true, true);
-    // yachtBlipShown stays set, so no "Yacht" blip is made while piloting.
-    RemoveBlipIfHeld(yachtBlip);
+    HideYachtBlip();
     dockingActive = true;
     RecordStep("piloting: at the helm");
 
