@@ -75,10 +75,7 @@ void MainLoopPass() {
     UpdateMapData();
     if (yachtRecord.owned != 1) {
         ShowBuyPrompt();
-        if (yachtBlipShown) {
-            RemoveBlipIfHeld(yachtBlip);
-            yachtBlipShown = false;
-        }
+        if (yachtBlipShown) RemoveYachtBlip();
     } else {
         UpdateYachtBlip();
         StreamYacht();

@@ -21,6 +21,5 @@ void RefreshYacht() {
     }
     TearDownYacht();
     if (!BuildOrUndo()) refreshGivenUp = closeMenus = true;
-    FinishRebuild();
     DoScreenFadeIn(kFadeMs);
 }

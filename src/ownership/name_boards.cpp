@@ -11,6 +11,7 @@
 #include "data/part_catalogue.h"
 #include "host/game_calls.h"
 #include "persistence/yacht_record.h"
+#include "world/streaming.h"
 #include "world/world_state.h"
 #include "world/yacht_entities.h"
 
@@ -191,7 +192,9 @@ void ReleaseNameBoardRequests() {
 }
 
 // ---- UpdateNameBoards ----------------------------------------------------------------------
-void UpdateNameBoards() {
+namespace {
+
+void StepOrTearDown(bool teardownRequested) {
     if (!yachtSpawned) return;
     const Vector3 player = GetEntityCoords(PlayerPedId(), false);
     const float d = Distance3D(anchorPosition, player);
@@ -201,3 +204,13 @@ void UpdateNameBoards() {
     if (!(d > kBoardRadius) || dockingActive) StepNameBoards();
     if ((d > kBoardRadius && !piloting) || teardownRequested) TearDownNameBoards();
 }
+
+// The rebuild protocol is the world's and cannot name the boards: it is
+// handed their release as the library loads, before any script runs.
+[[maybe_unused]] const bool releasedWithTheYacht = (beforeYachtGoes = ReleaseNameBoards, true);
+
+}  // namespace
+
+void UpdateNameBoards() { StepOrTearDown(false); }
+
+void ReleaseNameBoards() { StepOrTearDown(true); }

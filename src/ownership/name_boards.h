@@ -29,7 +29,10 @@ extern RetryPause nameBoardPause;   // start not held
 // Everything above to its start value, at each start of the script.
 void ResetNameBoards();
 
-void UpdateNameBoards();  // one state step per call; teardown when far or teardownRequested
+void UpdateNameBoards();  // one state step per call; teardown when far
+// The rebuild protocol's call, before the yacht goes: this frame's step, then
+// everything above released (the world's beforeYachtGoes).
+void ReleaseNameBoards();
 // For a yacht that will not come back (a sale), after the teardown: a name
 // movie still loading and the board models' claims, which a teardown keeps
 // for the next build, are given back too.

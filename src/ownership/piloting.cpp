@@ -66,7 +66,7 @@ void ClearPiloting() {
     if (DoesEntityExist(pilotVehicle)) DeleteVehicle(&pilotVehicle);
     piloting = false;
     dockingActive = false;
-    yachtBlipShown = false;
+    RemoveYachtBlip();  // gone since the helm: the next pass makes it at the anchorage
 }
 
 // The hand-over to the relocation, which moors the yacht at `anchorage`,
@@ -108,7 +108,6 @@ void GiveUpPiloting(Object mooredHull) {
     piloting = false;
     yachtSpawned = false;  // first, so the boards (released at the start) are not begun again
     DespawnYacht();
-    FinishRebuild();
     FreezeEntityPosition(PlayerPedId(), false);
 }
 
@@ -119,7 +118,7 @@ void GiveUpPiloting(Object mooredHull) {
     piloting = true;
     RecordStep("piloting started");
     CalmWaterOff();     // the moored yacht's calm water goes
-    TearDownYacht();    // teardownRequested stays set until the pilot build stands
+    TearDownYacht();
 
     buildGivenUp = false;
     if (!LoadModel(kPilotBoatModel)) {
@@ -140,7 +139,6 @@ void GiveUpPiloting(Object mooredHull) {
         GiveUpPiloting(mooredHull);
         return;
     }
-    FinishRebuild();
     // Where piloting began, for the rest of it (the boards and the on-board
     // controller measure from here).
     anchorPosition = YachtPosition();
@@ -153,8 +151,7 @@ void GiveUpPiloting(Object mooredHull) {
     SetPedIntoVehicle(pilotPed, pilotVehicle, -1);  // still frozen, at the wheel
     SetEntityCollision(root, true, true);
     SetEntityCollision(yachtEntities.pilotHull, true, true);
-    // yachtBlipShown stays set, so no "Yacht" blip is made while piloting.
-    RemoveBlipIfHeld(yachtBlip);
+    HideYachtBlip();
     dockingActive = true;
     RecordStep("piloting: at the helm");
 

@@ -6,6 +6,7 @@
 #include "host/game_calls.h"
 #include "host/game_text.h"
 #include "persistence/yacht_record.h"
+#include "world/streaming.h"
 #include "world/yacht_despawn.h"
 
 Blip yachtBlip = 0;
@@ -64,6 +65,21 @@ void RemoveShopMarkers() {
     DeleteCheckpointIfHeld(shopCheckpoint);
     RemoveBlipIfHeld(shopBlip);
 }
+
+void RemoveYachtBlip() {
+    RemoveBlipIfHeld(yachtBlip);
+    yachtBlipShown = false;
+}
+
+void HideYachtBlip() { RemoveBlipIfHeld(yachtBlip); }
+
+namespace {
+
+// The relocation is the world's and cannot name the blip: it is handed its
+// removal as the library loads, before any script runs.
+[[maybe_unused]] const bool removedWhenMoved = (afterYachtMoved = RemoveYachtBlip, true);
+
+}  // namespace
 
 void UpdateYachtBlip() {
     if (yachtBlipShown) return;

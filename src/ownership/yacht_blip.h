@@ -2,7 +2,7 @@
 // yacht is owned, the owned yacht's blip at its anchorage once one is, and
 // the one recipe for a named blip that every blip of the system follows.
 // The not-owned branch of the main loop, the relocation and the modify flow
-// remove the yacht's blip; the owned branch makes it again.
+// remove the yacht's blip (RemoveYachtBlip); the owned branch makes it again.
 #pragma once
 
 #include "host/game_types.h"
@@ -36,3 +36,9 @@ void RemoveShopMarkers();
 // Once per owned frame: the "Yacht" blip at the stored anchorage, made again
 // whenever yachtBlipShown went false.
 void UpdateYachtBlip();
+// The yacht's blip goes, and the next owned frame makes it again (the world's
+// afterYachtMoved, so a moved yacht's blip follows it).
+void RemoveYachtBlip();
+// At the helm: the blip goes, and yachtBlipShown stays set, so none is made
+// while the yacht is piloted (RemoveYachtBlip at the end brings it back).
+void HideYachtBlip();

@@ -44,8 +44,7 @@ void ModifyYacht() {
         return;
     }
     if (yachtSpawned) RemoveBuiltYacht();  // the mooring's yacht and calm water
-    RemoveBlipIfHeld(yachtBlip);
-    yachtBlipShown = false;
+    RemoveYachtBlip();
 
     LoadYachtRecord();
     ComputeAmountDue();

@@ -6,8 +6,6 @@
 #include "data/anchorages.h"
 #include "data/player_texts.h"
 #include "host/game_calls.h"
-#include "ownership/name_boards.h"
-#include "ownership/yacht_blip.h"
 #include "persistence/yacht_record.h"
 #include "world/notification.h"
 #include "world/map_data.h"
@@ -82,18 +80,17 @@ void StreamYacht() {
     if (yachtSpawned && Distance3D(anchorPosition, p) > kRemoveRadius) RemoveBuiltYacht();
 }
 
+void (*beforeYachtGoes)() = nullptr;
+void (*afterYachtMoved)() = nullptr;
+
 void TearDownYacht() {
-    teardownRequested = true;
-    UpdateNameBoards();
+    if (beforeYachtGoes) beforeYachtGoes();
     DespawnYacht();
 }
-
-void FinishRebuild() { teardownRequested = false; }
 
 void RemoveBuiltYacht() {
     TearDownYacht();
     yachtSpawned = false;
-    FinishRebuild();
     CalmWaterOff();
 }
 
@@ -101,9 +98,7 @@ bool BuildAtRecordAnchorage() {
     ApplyAnchorage(yachtRecord.anchorage);
     // The player goes first, so the anchorage's map section streams in.
     PlacePlayer(anchorPosition);
-    const bool built = BuildOrUndo();
-    FinishRebuild();
-    if (!built) return false;
+    if (!BuildOrUndo()) return false;
     yachtSpawned = true;  // also after a showroom that was given up
     CalmWaterOn();
     return true;
@@ -146,7 +141,6 @@ void MoorAtRecordAnchorage() {
     TakeDownForMove();
     ApplyAnchorage(yachtRecord.anchorage);
     yachtSpawned = false;
-    FinishRebuild();
 }
 
 void RelocateYacht() {
@@ -174,7 +168,6 @@ void RelocateYacht() {
     if (built) PlacePlayer(GetEntityCoords(yachtEntities.markers.bridgeArrival, false));
     else FreezeEntityPosition(PlayerPedId(), false);
 
-    RemoveBlipIfHeld(yachtBlip);
-    yachtBlipShown = false;
+    if (afterYachtMoved) afterYachtMoved();
     DoScreenFadeIn(kFadeMs);
 }

@@ -27,11 +27,15 @@ void CalmWaterOff();      // the area held goes, and the waves come back
 // and streams in later.
 void RelocateYacht();
 
+// What the rooms above the world keep on the yacht, which the world cannot
+// name: each is handed to it by its owner as the script's library loads, so a
+// reload keeps it. None set: nothing to do.
+extern void (*beforeYachtGoes)();  // the name boards: released before the yacht goes
+extern void (*afterYachtMoved)();  // the yacht's blip: removed once moved, before the fade-in
+
 // The rebuild protocol, used by everything that removes or rebuilds the yacht:
-// the name boards are released before the yacht goes, with teardownRequested
-// held set until the caller's rebuild is done (or at once when none follows).
-void TearDownYacht();     // sets teardownRequested, releases the boards, despawns
-void FinishRebuild();     // clears teardownRequested
+// beforeYachtGoes, then the despawn.
+void TearDownYacht();
 
 // The removal by the rebuild protocol, calm water included: what streaming
 // out, the end of a shop visit and a sale share.

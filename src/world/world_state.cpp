@@ -9,7 +9,6 @@
 bool yachtSpawned = false;
 int32_t calmQuad = -1;
 int32_t relocationTarget = 0;
-bool teardownRequested = false;
 bool pilotRequested = false;
 bool piloting = false;
 bool dockingActive = false;
@@ -18,7 +17,6 @@ void ResetWorldState() {
     yachtSpawned = false;
     calmQuad = -1;
     relocationTarget = 0;
-    teardownRequested = false;
     pilotRequested = false;
     piloting = false;
     dockingActive = false;

@@ -65,7 +65,6 @@ TEST_F(RefreshYachtTest, RebuildsBehindTheFadeBoardsFirstAndDoesNotWaitForTheFad
     EXPECT_EQ(calls.back().role, "DoScreenFadeIn");
     EXPECT_EQ(calls.back().args[0].Int(), 800);
     EXPECT_GT(sim::ScreenBlackness(), 0.9f) << "returned as the fade-in began";
-    EXPECT_FALSE(teardownRequested);
     EXPECT_TRUE(yachtSpawned);
     EXPECT_EQ(nameBoardState, 0) << "the boards are built again by the next passes";
 }
@@ -74,7 +73,6 @@ TEST_F(RefreshYachtTest, LeavesYachtSpawnedAsItWas) {
     yachtSpawned = false;
     ASSERT_TRUE(RunOnScript(RefreshYacht));
     EXPECT_FALSE(yachtSpawned);
-    EXPECT_FALSE(teardownRequested);
 }
 
 }  // namespace

@@ -64,9 +64,9 @@ protected:
 
     // One main-loop pass: the call, then the frame ends. Returns the roles the
     // call made.
-    static std::vector<std::string> Pass() {
+    static std::vector<std::string> Pass(void (*call)() = UpdateNameBoards) {
         const size_t start = sim::Log().Size();
-        UpdateNameBoards();
+        call();
         std::vector<std::string> roles;
         for (size_t i = start; i < sim::Log().Size(); ++i) roles.push_back(sim::Log().All()[i].role);
         sim::RunFrame();
@@ -81,11 +81,7 @@ protected:
         ASSERT_EQ(sim::DrawsLastFrame().size(), 3u);
     }
 
-    void RequestTeardown() {
-        teardownRequested = true;
-        Pass();
-        teardownRequested = false;
-    }
+    void RequestTeardown() { Pass(ReleaseNameBoards); }
 
     static const sim::MovieInfo* LatestMovie(const std::string& name) {
         const auto movies = sim::MoviesNamed(name);
@@ -390,11 +386,12 @@ TEST_F(NameBoardsTest, RepeatedBuildsAndTeardownsLeaveNothingBehind) {
 
 TEST_F(NameBoardsTest, NothingHappensWhileTheYachtIsNotBuilt) {
     yachtSpawned = false;
-    teardownRequested = true;
     const size_t before = sim::Log().Size();
-    for (int i = 0; i < 5; ++i) Pass();
+    for (int i = 0; i < 5; ++i) {
+        Pass();
+        Pass(ReleaseNameBoards);
+    }
     EXPECT_EQ(sim::Log().Size(), before);
-    teardownRequested = false;
 }
 
 }  // namespace

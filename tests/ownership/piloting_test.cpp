@@ -191,7 +191,6 @@ TEST_P(PilotStartTest, TheHelmPutsThePlayerInAnInvisibleBoatCarryingThePilotBuil
 
     EXPECT_FALSE(pilotRequested);
     EXPECT_TRUE(piloting);
-    EXPECT_FALSE(teardownRequested);
     EXPECT_EQ(sim::Log().CountOf("DoScreenFadeOut"), 0u) << "the helm is taken without a fade";
 
     // The boat: made on the water at the anchorage, turned a quarter from the hull, unseen, without collision.
@@ -556,7 +555,6 @@ TEST_F(PilotingTest, ADockingThatCannotBeSavedMoorsTheYachtBackAtItsSavedAnchora
     // Nothing of piloting left, nothing built at 5, the screen back, the player free where the helm was.
     EXPECT_FALSE(dockingActive);
     EXPECT_FALSE(interactionBusy);
-    EXPECT_FALSE(teardownRequested);
     EXPECT_EQ(LiveBoats(), 0u);
     EXPECT_TRUE(sim::LiveEntitiesOfModel(sim::Joaat("apa_mp_apa_yacht_win")).empty());
     EXPECT_TRUE(sim::LiveEntitiesOfModel(sim::kYachtHullModel).empty());
@@ -639,7 +637,6 @@ TEST_P(WayOutTest, LeavingTheBoatMoorsTheYachtBackAndLeavesThePlayerWhereTheGame
     // Nothing of piloting is left; the record and the save are as they were.
     EXPECT_FALSE(dockingActive);
     EXPECT_FALSE(interactionBusy);
-    EXPECT_FALSE(teardownRequested);
     EXPECT_EQ(yachtRecord.anchorage, 12);
     EXPECT_EQ(ReadFile("Brinecrest/Brinecrest.sav"), save);
     EXPECT_EQ(LiveBoats(), 0u);

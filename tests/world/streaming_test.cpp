@@ -372,7 +372,6 @@ TEST_P(RelocationTest, MovesTheYachtAndPutsThePlayerOnItsBridge) {
     ASSERT_EQ(sim::LiveCalmingQuads().size(), 1u);
     EXPECT_FLOAT_EQ(sim::LiveCalmingQuads().front()->xLow, target.x - 200.0f);
     EXPECT_TRUE(yachtSpawned);
-    EXPECT_FALSE(teardownRequested);
     EXPECT_EQ(nameBoardState, 0);
     EXPECT_TRUE(sim::LiveRenderTargets().empty()) << "the boards come back on later passes";
 
