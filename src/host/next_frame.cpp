@@ -11,6 +11,6 @@ void NextFrame(uint32_t duties) {
     if ((duties & kDutyHeldControls) != 0) KeepHeldControlsClaimed();
     if ((duties & kDutyNameBoards) != 0) UpdateNameBoards();
     scriptWait(0);
-    WatchMissionFlag();
     if ((duties & kDutyMenuControls) != 0) ClaimMenuControls();
+    WatchMissionFlag();
 }

@@ -2,9 +2,10 @@
 // main loop, the waits for the game, the menu loop, the on-screen keyboard)
 // ends its frame here, so the duties every frame owes the game run in every
 // frame, whoever waits, and a duty added later reaches every wait:
-//   - as each new frame begins, before anything in it acts: the mission flag
-//     is read (world/map_data), so a mission that starts during a shop visit,
-//     a menu or a build is seen in the frame it starts.
+//   - as each new frame begins, before anything in it acts (but the claims
+//     of an open menu's controls): the mission flag is read (world/map_data),
+//     so a mission that starts during a shop visit, a menu, a build or the
+//     name keyboard is seen in the frame it starts.
 // A caller states only the duties that differ between the places, as flags.
 //
 // This header is at the bottom so every room that yields can include it. The
@@ -23,8 +24,8 @@ enum FrameDuty : uint32_t {
     // Before the yield: the name boards drawn, where a menu keeps them while
     // the main loop, which otherwise draws them, is not running.
     kDutyNameBoards = 1u << 1,
-    // As the new frame begins, after the mission flag: the open menu's
-    // controls claimed before anything in the frame reads a button.
+    // As the new frame begins, first of all: the open menu's controls
+    // claimed before anything in the frame reads a button.
     kDutyMenuControls = 1u << 2,
 };
 

@@ -122,9 +122,11 @@ size_t ExpectFadedOutFirst(size_t from) {
     }
     EXPECT_EQ(calls[from].args[0].Int(), 800);
     size_t i = from + 1;
-    // The wait's own clock reads (its bound) and its claims of a control still
-    // held from the press that started it are all that may come between.
+    // The wait's own clock reads (its bound), its claims of a control still
+    // held from the press that started it and each frame's read of the
+    // mission flag are all that may come between.
     while (i < calls.size() && (calls[i].role == "IsScreenFadedOut" || calls[i].role == "GetGameTimer" ||
+                                calls[i].role == "GetMissionFlag" ||
                                 calls[i].role == "DisableControlAction" || calls[i].role == "IsDisabledControlPressed"))
         ++i;
     if (i == calls.size()) {
