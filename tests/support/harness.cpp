@@ -9,6 +9,7 @@
 
 #include "host/entry_point.h"
 #include "host/host_library.h"
+#include "world/map_data.h"
 
 namespace harness {
 
@@ -161,6 +162,17 @@ void WalkPlayerTo(const sim::Vec3& target, float metresPerFrame) {
                                          at.z + (target.z - at.z) * t});
         sim::RunFrame();
     }
+}
+
+::testing::AssertionResult MissionSeenInTheNextFrame() {
+    const size_t from = sim::Log().Size();
+    sim::RunFrames(1);
+    const auto& calls = sim::Log().All();
+    if (sim::Log().IndexOf("GetMissionFlag", from) == calls.size())
+        return ::testing::AssertionFailure() << "the frame the mission started in did not read the flag";
+    if (calls.back().frame != calls[from].frame) return ::testing::AssertionFailure() << "more than one frame ran";
+    if (!missionRunning) return ::testing::AssertionFailure() << "the script holds no mission as running";
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace harness
