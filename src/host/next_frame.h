@@ -8,10 +8,14 @@
 //     name keyboard is seen in the frame it starts.
 // A caller states only the duties that differ between the places, as flags.
 //
-// This header is at the bottom so every room that yields can include it. The
-// definition sits beside the main loop (next_frame.cpp), which like
-// script_main.cpp stands above every room and calls each by name, so no room
-// below reaches up for a duty of a room above it and nothing registers itself.
+// Layering: this header includes nothing of ours, so every room that yields
+// (world, menu, purchase) includes it downwards. Its definition
+// (next_frame.cpp) is, like the main loop's (script_main.cpp), the top of the
+// call graph though filed under host/: it calls each duty by name in the room
+// that owns it (the held controls here, the mission flag in world/map_data,
+// the menu's controls in menu/, the name boards in ownership/). So no room
+// reaches up for a duty of a room above it, and no duty has to register
+// itself before the first frame (a registration a test or a start could miss).
 #pragma once
 
 #include <cstdint>
