@@ -18,6 +18,7 @@
 
 #include "data/anchorages.h"
 #include "data/vehicle_offers.h"
+#include "host/script_main.h"
 #include "menu/refresh_yacht.h"
 #include "onboard/jacuzzi.h"
 #include "ownership/name_boards.h"
@@ -730,18 +731,22 @@ void CheckTheWayOutOfPiloting() {
 }
 
 // ---- the online map data -------------------------------------------------------------------------------
-// Once a pass of the main loop (it reads the mission flag first) finds no
+// Once a pass of the main loop finds no
 // mission and no loading screen, the data the game's reload or a mission
 // took away is on again; only another mod keeps it off.
 // (The pass that saw the loading screen's last frame switches it on in the next.)
 int passesWithTheDataOff = 0;
+// A pass of the main loop began in this frame (every frame reads the mission
+// flag, so its read no longer tells a pass).
+uint32_t passesBefore = 0;
+bool mainLoopPassedThisFrame = false;
 
 void CheckMapDataBack() {
     if (sim::OnlineMapsLoaded() || sim::MissionRunning() || sim::LoadingScreenActive() || MapOffByAnotherMod()) {
         passesWithTheDataOff = 0;
         return;
     }
-    if (sim::Log().CountOf("GetMissionFlag") == 0) return;
+    if (!mainLoopPassedThisFrame) return;
     if (++passesWithTheDataOff >= 2)
         Fail("two passes of the main loop with no mission and no loading screen leave the online map data off");
 }
@@ -751,10 +756,10 @@ int lastWaits = 0;
 uint64_t blackSinceMs = 0;
 
 // A wait for the game shows as frames alike: the script asks the same few
-// things each frame and yields, the main loop not passing (it reads the
-// mission flag first), no menu drawn and no keyboard open (the player's
-// time). Each kind's bound is the script's; what the poll asks tells the
-// kind, and one not known here has the longest.
+// things each frame (the mission flag aside) and yields, the main loop not
+// passing, no menu drawn and no keyboard open (the player's time). Each
+// kind's bound is the script's; what the poll asks tells the kind, and one
+// not known here has the longest.
 struct WaitPoll {
     const char* role;
     WaitFor what;
@@ -765,7 +770,7 @@ constexpr WaitPoll kWaitPolls[] = {
     {"IsCamRendering", WaitFor::Camera},      {"HasAnimDictLoaded", WaitFor::AnimDict},
     {"HasScaleformMovieLoaded", WaitFor::NameMovie},
 };
-constexpr size_t kWaitFrameCalls = 6;  // a waiting frame asks no more than this
+constexpr size_t kWaitFrameCalls = 7;  // a waiting frame asks no more than this, the mission flag included
 std::string waitSignature;
 uint64_t waitSinceMs = 0;
 uint64_t waitBoundMs = 0;
@@ -775,10 +780,10 @@ void CheckWaitBounds() {
     std::string signature;
     uint64_t bound = kLongestWaitMs;
     bool matched = false;  // the hull's search also asks whether an entity exists
-    bool waiting = calls.size() <= kWaitFrameCalls && MenuTitle().empty() && !sim::KeyboardOpen();
+    bool waiting =
+        calls.size() <= kWaitFrameCalls && !mainLoopPassedThisFrame && MenuTitle().empty() && !sim::KeyboardOpen();
     for (size_t i = 0; waiting && i < calls.size(); ++i) {
-        if (calls[i].role == "GetMissionFlag") waiting = false;
-        if (calls[i].role == "GetGameTimer") continue;
+        if (calls[i].role == "GetGameTimer" || calls[i].role == "GetMissionFlag") continue;
         // The frame number aside: the same question in another frame.
         const std::string d = calls[i].Describe();
         signature += d.substr(d.find(':') + 1);
@@ -925,6 +930,8 @@ void CheckFrame() {
     if (sim::ClockMs() - blackSinceMs > limit)
         Fail("the screen has been black for " + std::to_string(limit) + " ms of game time, " +
              std::to_string(blackGiveUps) + " waits given up");
+    mainLoopPassedThisFrame = mainLoopPasses != passesBefore;
+    passesBefore = mainLoopPasses;
     CheckWaitBounds();
     CheckMapDataBack();
     CheckHeldInputsDidNothingElse();

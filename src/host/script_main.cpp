@@ -16,6 +16,7 @@
 #include "host/flight_recorder.h"
 #include "host/game_calls.h"
 #include "host/keyboard_state.h"
+#include "host/next_frame.h"
 #include "menu/menu_loop.h"
 #include "menu/menu_rows.h"
 #include "onboard/jacuzzi.h"
@@ -36,6 +37,7 @@
 #include "world/yacht_entities.h"
 
 int32_t scriptStarts = 0;
+uint32_t mainLoopPasses = 0;
 
 // Anything added that describes the world (what is built, shown, held,
 // frozen or open) joins this list.
@@ -72,6 +74,7 @@ void ScriptStartUp() {
 }
 
 void MainLoopPass() {
+    ++mainLoopPasses;
     UpdateMapData();
     if (yachtRecord.owned != 1) {
         ShowBuyPrompt();
@@ -90,7 +93,6 @@ void ScriptMain() {
     for (;;) {
         MainLoopPass();
         // A press the pass answered is still the script's while held.
-        KeepHeldControlsClaimed();
-        scriptWait(0);
+        NextFrame(kDutyHeldControls);
     }
 }

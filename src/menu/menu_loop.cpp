@@ -9,10 +9,10 @@
 
 #include "host/flight_recorder.h"
 #include "host/game_calls.h"
+#include "host/next_frame.h"
 #include "host/platform.h"
 #include "menu/menu_input.h"
 #include "menu/refresh_yacht.h"
-#include "ownership/name_boards.h"
 #include "persistence/yacht_record.h"
 
 // ---- shared state ------------------------------------------------------------
@@ -99,11 +99,9 @@ void DrawMenuFrame(const MenuDefinition& menu) {
     if (menu.costLine)
         DrawMenuLine(costText, kRowMarginY, kFirstRowTop + kRowPitch * static_cast<float>(menu.rowCount), 0.0f,
                      kRowTextIndent, false, false);
-    if (menu.keepsNameBoards) UpdateNameBoards();
-    scriptWait(0);
-    // A new frame: the menu's controls are its own before anything in this
-    // frame reads them or a select action runs (a disable lasts one frame).
-    ClaimMenuControls();
+    // In the new frame the menu's controls are its own before anything in it
+    // reads them or a select action runs (a disable lasts one frame).
+    NextFrame(kDutyMenuControls | (menu.keepsNameBoards ? kDutyNameBoards : kNoOtherDuty));
 }
 
 void PlayNavigationSound() { PlaySoundFrontend(-1, "NAV_UP_DOWN", "HUD_FRONTEND_DEFAULT_SOUNDSET", false); }

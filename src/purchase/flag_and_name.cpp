@@ -5,6 +5,7 @@
 
 #include "data/part_catalogue.h"
 #include "host/game_calls.h"
+#include "host/next_frame.h"
 #include "menu/menu_loop.h"
 #include "menu/menu_rows.h"
 #include "menu/refresh_yacht.h"
@@ -41,7 +42,7 @@ void CountryMenu() {
 void EnterYachtName() {
     DisplayOnscreenKeyboard(1, "", "", "", "", "", "", kNameMaxLength);
     int32_t status = kKeyboardTyping;
-    while ((status = UpdateOnscreenKeyboard()) == kKeyboardTyping) scriptWait(0);
+    while ((status = UpdateOnscreenKeyboard()) == kKeyboardTyping) NextFrame(kNoOtherDuty);
     // After a cancel the game's buffer may still hold what was typed.
     if (status != kKeyboardConfirmed) return;
     const char* text = GetOnscreenKeyboardResult();

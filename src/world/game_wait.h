@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "host/game_calls.h"
-#include "host/keyboard_state.h"
+#include "host/next_frame.h"
 
 // What a wait waits for; each has its bound, its log cause and its
 // notification in the table of game_wait.cpp.
@@ -49,8 +49,7 @@ bool WaitForGame(WaitFor what, Ready ready, const char* toldInstead = nullptr) {
     WaitClock clock;
     while (!ready()) {
         if (WaitBoundPassed(what, clock, toldInstead)) return false;
-        KeepHeldControlsClaimed();
-        scriptWait(0);
+        NextFrame(kDutyHeldControls);
     }
     WaitDelivered(what);
     return true;

@@ -14,6 +14,10 @@ bool mapDataMayBeOff = false;
 namespace {
 
 const char* lostBy = "";  // for the log: what may have switched the data off
+// The frame (scriptFrame) whose mission flag missionRunning holds; none
+// after a start of the script, whose first pass reads it again.
+bool flagWatched = false;
+uint32_t flagWatchedFrame = 0;
 
 }  // namespace
 
@@ -27,6 +31,7 @@ void ResetMapData() {
     missionRunning = false;
     mapDataMayBeOff = false;
     lostBy = "";
+    flagWatched = false;
 }
 
 void SwitchOnMapDataAtStart(bool reloaded) {
@@ -47,10 +52,17 @@ void SwitchOnMapDataAtStart(bool reloaded) {
     LogEvent("online map data switched on at start-up%s", mapDataMayBeOff ? "; again once the loading screen has gone" : "");
 }
 
-void UpdateMapData() {
+void WatchMissionFlag() {
+    if (flagWatched && flagWatchedFrame == scriptFrame) return;
+    flagWatched = true;
+    flagWatchedFrame = scriptFrame;
     const bool running = GetMissionFlag();
     if (running != missionRunning) MapDataMayBeOff(running ? "a mission started" : "a mission ended");
     missionRunning = running;
+}
+
+void UpdateMapData() {
+    WatchMissionFlag();
     if (!mapDataMayBeOff || missionRunning || GetIsLoadingScreenActive()) return;
     LoadOnlineMaps();
     mapDataMayBeOff = false;

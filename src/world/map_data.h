@@ -5,14 +5,18 @@
 // moments that can lose it.
 #pragma once
 
-extern bool missionRunning;     // start false: the mission flag as this pass read it
+extern bool missionRunning;     // start false: the mission flag as this frame read it
 extern bool mapDataMayBeOff;    // start false: switch the data on again once nothing stands in the way
 
 // Start-up's switch, made at every start of the script outside a mission;
 // the first start's call alone is trusted, and only when no loading screen is
 // up. Inside a mission the switch waits until the mission has ended.
 void SwitchOnMapDataAtStart(bool reloaded);
-// Once per pass of the main loop: reads the mission flag and, when the data
+// Reads the mission flag, once a frame: the first call in a frame reads it
+// (every frame begins with one, host/next_frame), a later one in the same
+// frame keeps what that read found. A change marks the data as maybe off.
+void WatchMissionFlag();
+// Once per pass of the main loop: watches the mission flag and, when the data
 // may be off and neither a mission nor the loading screen stands in the way,
 // switches it on again.
 void UpdateMapData();

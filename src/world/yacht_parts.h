@@ -27,8 +27,7 @@ bool KeepTryingUntilLive(Object& slot, WaitFor what, Attempt attempt) {
     Object answer = attempt();
     for (;;) {
         slot = answer;
-        KeepHeldControlsClaimed();
-        scriptWait(0);
+        NextFrame(kDutyHeldControls);
         if (DoesEntityExist(slot)) {
             WaitDelivered(what);
             return true;

@@ -48,6 +48,19 @@ protected:
     }
 };
 
+// A mission that starts while the player types the name is seen at once, in
+// the keyboard's frame, as in every other.
+TEST_F(FlagAndNameTest, AMissionBegunAtTheNameKeyboardIsSeenAtOnce) {
+    OpenNameEntry();
+    ASSERT_TRUE(sim::KeyboardOpen());
+    sim::SetMissionRunning(true, false);
+    EXPECT_TRUE(harness::MissionSeenInTheNextFrame());
+    EXPECT_TRUE(sim::KeyboardOpen());
+    sim::TypeOnKeyboard("Sea Breeze");
+    WaitForMenu("BRINECREST");
+    EXPECT_STREQ(yachtRecord.yachtName, "Sea Breeze");
+}
+
 TEST_F(FlagAndNameTest, TheCountryMenuListsFortySixFlagsInTwoColumnsAndAChoiceIsFlownAtOnce) {
     const int32_t dueBefore = amountDue;
     Choose(&purchaseRow, kPurchaseRows, kCountryRow);

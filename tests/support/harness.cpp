@@ -9,6 +9,7 @@
 
 #include "host/entry_point.h"
 #include "host/host_library.h"
+#include "world/map_data.h"
 
 namespace harness {
 
@@ -122,9 +123,11 @@ size_t ExpectFadedOutFirst(size_t from) {
     }
     EXPECT_EQ(calls[from].args[0].Int(), 800);
     size_t i = from + 1;
-    // The wait's own clock reads (its bound) and its claims of a control still
-    // held from the press that started it are all that may come between.
+    // The wait's own clock reads (its bound), its claims of a control still
+    // held from the press that started it and each frame's read of the
+    // mission flag are all that may come between.
     while (i < calls.size() && (calls[i].role == "IsScreenFadedOut" || calls[i].role == "GetGameTimer" ||
+                                calls[i].role == "GetMissionFlag" ||
                                 calls[i].role == "DisableControlAction" || calls[i].role == "IsDisabledControlPressed"))
         ++i;
     if (i == calls.size()) {
@@ -159,6 +162,17 @@ void WalkPlayerTo(const sim::Vec3& target, float metresPerFrame) {
                                          at.z + (target.z - at.z) * t});
         sim::RunFrame();
     }
+}
+
+::testing::AssertionResult MissionSeenInTheNextFrame() {
+    const size_t from = sim::Log().Size();
+    sim::RunFrames(1);
+    const auto& calls = sim::Log().All();
+    if (sim::Log().IndexOf("GetMissionFlag", from) == calls.size())
+        return ::testing::AssertionFailure() << "the frame the mission started in did not read the flag";
+    if (calls.back().frame != calls[from].frame) return ::testing::AssertionFailure() << "more than one frame ran";
+    if (!missionRunning) return ::testing::AssertionFailure() << "the script holds no mission as running";
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace harness

@@ -53,6 +53,11 @@ size_t ExpectFadedOutFirst(size_t from);
 // sim::GameActions()); else fails, naming the first job and its frame.
 ::testing::AssertionResult NoGameActionsSince(size_t from = 0);
 
+// Runs one frame, in which a mission has just started: the script read the
+// mission flag in it and holds the mission as running. Every frame reads the
+// flag, whoever waits in it (the main loop, a menu, a wait, the keyboard).
+::testing::AssertionResult MissionSeenInTheNextFrame();
+
 // Walks the player in a straight line at the given speed, one step a frame,
 // until they reach the point (the script runs every frame meanwhile).
 void WalkPlayerTo(const sim::Vec3& target, float metresPerFrame);

@@ -9,6 +9,7 @@
 #include "host/game_calls.h"
 #include "ownership/buy_prompt.h"
 #include "ownership/yacht_blip.h"
+#include "sim/entities.h"
 #include "sim/map.h"
 #include "sim/screen.h"
 #include "sim/sim.h"
@@ -294,6 +295,46 @@ TEST_F(MapDataTest, BackFromAfarTheDataIsSwitchedOnBeforeTheBuild) {
     }
     EXPECT_TRUE(sim::FeedPosts().empty()) << "no give-up, no notification";
     EXPECT_EQ(Count("LoadOnlineMaps"), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+// A mission that starts and ends during a shop visit puts the story map back:
+// the script, having seen it from the menu, switches the data on again once
+// the visit is over.
+TEST_F(MapDataTest, AMissionBegunAndEndedInTheShopMenuIsSeenAtOnceAndTheDataComesBackAfterTheVisit) {
+    LoadScript();
+    RunFrames(5);
+    sim::SetPlayerPosition(kShopPoint);
+    sim::SetControlPressed(2, 74, true);
+    ASSERT_TRUE(RunUntil([] { return Title() == "BRINECREST"; }, 3000, "the shop to open"));
+    sim::SetControlPressed(2, 74, false);
+    RunFrames(10);
+    const size_t from = sim::Log().Size();
+
+    sim::SetMissionRunning(true);
+    EXPECT_TRUE(harness::MissionSeenInTheNextFrame());
+    RunFrames(20);
+    sim::SetMissionRunning(false);
+    RunFrames(20);
+    EXPECT_EQ(Title(), "BRINECREST") << "the menu stays open";
+    EXPECT_EQ(sim::Log().IndexOf("LoadOnlineMaps", from), sim::Log().Size()) << "no switch from inside the visit";
+
+    sim::HoldKey(0x08);  // Backspace: the visit ends
+    ASSERT_TRUE(RunUntil([] { return Title() != "BRINECREST"; }, 300, "the menu to close"));
+    sim::ReleaseKey(0x08);
+    EXPECT_TRUE(RunUntil([] { return sim::OnlineMapsLoaded(); }, 600, "the online map data on again"));
+    EXPECT_NE(ReadFile("Brinecrest/Brinecrest.log").find("switched on again: a mission ended"), std::string::npos);
+}
+
+TEST_F(MapDataTest, AMissionBegunWhileABuildWaitsForAModelIsSeenAtOnce) {
+    sim::SetModelLoadFrames(100);
+    StartOwned(Mooring());
+    ASSERT_TRUE(RunUntil([] { return Count("HasModelLoaded") > 3; }, 2000, "the build to wait for a model"));
+    sim::SetMissionRunning(true, false);
+    EXPECT_TRUE(harness::MissionSeenInTheNextFrame());
 }
 
 }  // namespace

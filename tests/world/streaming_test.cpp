@@ -310,13 +310,14 @@ TEST_F(StreamingTest, TheDespawnFreesTheSeatsItEmptiesAndHandsBackTheSections) {
                                                std::string(world_test::kDefaultSection) + "_int"};
     EXPECT_EQ(removed, expected);
     // It returns once the game has taken the hull away, asking about nothing
-    // else meanwhile (but the clock that bounds the wait).
+    // else meanwhile (but the clock that bounds the wait and each frame's
+    // mission flag).
     EXPECT_FALSE(sim::EntityExists(hull));
     size_t lastRemove = sim::Log().Size();
     while (sim::Log().All()[lastRemove - 1].role != "RemoveIpl") --lastRemove;
     ASSERT_LT(lastRemove, sim::Log().Size());
     for (size_t i = lastRemove; i < sim::Log().Size(); ++i) {
-        if (sim::Log().All()[i].role == "GetGameTimer") continue;
+        if (sim::Log().All()[i].role == "GetGameTimer" || sim::Log().All()[i].role == "GetMissionFlag") continue;
         EXPECT_EQ(sim::Log().All()[i].role, "DoesEntityExist");
         EXPECT_EQ(sim::Log().All()[i].args[0].Int(), hull);
     }
