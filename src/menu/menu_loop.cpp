@@ -11,7 +11,6 @@
 #include "host/game_calls.h"
 #include "host/platform.h"
 #include "menu/menu_input.h"
-#include "menu/refresh_yacht.h"
 #include "ownership/name_boards.h"
 #include "persistence/yacht_record.h"
 
@@ -25,7 +24,6 @@ void ResetMenuLoop() {
     closeMenus = false;
     amountDue = 0;
     costText[0] = '\0';
-    refreshGivenUp = false;
 }
 
 namespace {

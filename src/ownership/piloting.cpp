@@ -122,7 +122,7 @@ void StartPiloting() {
     CalmWaterOff();     // the moored yacht's calm water goes
     TearDownYacht();    // teardownRequested stays set until the pilot build stands
 
-    buildGivenUp = false;
+    StartBuild();
     if (!LoadModel(kPilotBoatModel)) {
         GiveUpPiloting(mooredHull);
         return;
