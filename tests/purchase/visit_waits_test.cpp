@@ -55,6 +55,32 @@ TEST_F(VisitWaitsTest, APartThatNeverLoadsEndsTheVisitAtTheShop) {
     ExpectBackAtTheShopUnchanged();
 }
 
+// What gave up in one visit stays in that visit: the next one shows each
+// choice rebuilt again.
+TEST_F(VisitWaitsTest, AVisitAfterOneWhosePartNeverLoadedRebuildsEachChoice) {
+    sim::SetStat(CashStat(), 10000000);
+    MakeShopMarkers();
+    sim::SetModelMissing(kPiscesHullPart);
+    StartVisit(NewPurchaseVisit);
+    Choose(&purchaseRow, kPurchaseRows, kModelRow);
+    WaitForMenu("Choose model");
+    Choose(&modelRow, 4, 1);
+    ASSERT_TRUE(RunUntil([] { return !sim::FeedPosts().empty(); }, 1000, "the player told"));
+    Tap(kBackspace);
+    WaitForVisitToEnd();
+
+    sim::SetModelMissing(kPiscesHullPart, false);
+    StartVisit(NewPurchaseVisit);
+    Choose(&purchaseRow, kPurchaseRows, kModelRow);
+    WaitForMenu("Choose model");
+    Choose(&modelRow, 4, 1);
+    EXPECT_TRUE(RunUntil([] { return !sim::LiveEntitiesOfModel(kPiscesHullPart).empty(); }, 1000, "the PISCES"));
+    Tap(kBackspace);
+    Tap(kBackspace);
+    WaitForVisitToEnd();
+    EXPECT_EQ(sim::FeedPosts().size(), 1u) << "only the first visit's";
+}
+
 TEST_F(VisitWaitsTest, AScreenThatNeverGoesBlackAtBuyYachtBuysNothing) {
     sim::SetStat(CashStat(), 10000000);
     MakeShopMarkers();
