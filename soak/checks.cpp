@@ -19,7 +19,6 @@
 #include "data/anchorages.h"
 #include "data/vehicle_offers.h"
 #include "host/script_main.h"
-#include "menu/refresh_yacht.h"
 #include "onboard/jacuzzi.h"
 #include "ownership/name_boards.h"
 #include "ownership/piloting.h"
@@ -34,6 +33,7 @@
 #include "sim/sim.h"
 #include "sim/water.h"
 #include "soak/soak.h"
+#include "world/game_wait.h"
 #include "world/screen_fade.h"
 #include "world/streaming.h"
 #include "world/world_state.h"
@@ -569,7 +569,7 @@ void CheckPlace(bool mooredOwner, bool inVisit) {
     const float d = sim::Distance(PlaceSeenByTheScript(), sim::Vec3{a.x, a.y, a.z});
     // While a mission runs or the map data is off nothing needing it is built.
     // After a build given up, the streaming pauses before it tries again.
-    const bool mapReady = !sim::MissionRunning() && sim::OnlineMapsLoaded() && !spawnPause.held;
+    const bool mapReady = !sim::MissionRunning() && sim::OnlineMapsLoaded() && !RetryPauseHeld(Retry::MooredBuild);
     if (d < kBuildRadius && !yachtSpawned && mapReady)
         Fail("the player is " + std::to_string(d) + " m from the yacht, not built");
     if (d > kRemoveRadius && yachtSpawned) Fail("the player is " + std::to_string(d) + " m from the yacht, still built");
@@ -588,7 +588,7 @@ void CheckWorld() {
     if (sim::LiveCameras().size() != (inVisit ? 5u : 0u)) Fail(std::to_string(sim::LiveCameras().size()) + " cameras");
     if (!inVisit && sim::ScriptCamerasRendering()) Fail("script cameras render outside a shop visit");
     // A rebuild given up ends the visit once the player leaves the option list.
-    if (inVisit && !yachtSpawned && !refreshGivenUp) Fail("a shop visit shows no yacht");
+    if (inVisit && !yachtSpawned && !VisitRebuildsGivenUp()) Fail("a shop visit shows no yacht");
     // (The game may have just taken the player out, a respawn at the frame's
     // end: the script answers that in its next frame.)
     const bool movedByTheGame = sim::Distance(sim::PlayerPosition(), PlaceSeenByTheScript()) > 0.01f;

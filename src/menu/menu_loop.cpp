@@ -12,7 +12,6 @@
 #include "host/next_frame.h"
 #include "host/platform.h"
 #include "menu/menu_input.h"
-#include "menu/refresh_yacht.h"
 #include "persistence/yacht_record.h"
 
 // ---- shared state ------------------------------------------------------------
@@ -25,7 +24,6 @@ void ResetMenuLoop() {
     closeMenus = false;
     amountDue = 0;
     costText[0] = '\0';
-    refreshGivenUp = false;
 }
 
 namespace {

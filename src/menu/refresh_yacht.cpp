@@ -4,22 +4,25 @@
 
 #include "host/game_calls.h"
 #include "menu/menu_loop.h"
+#include "world/game_wait.h"
 #include "world/screen_fade.h"
 #include "world/streaming.h"
 #include "world/yacht_spawn.h"
-
-bool refreshGivenUp = false;
 
 // A rebuild that cannot be shown, or whose build gave up, ends the visit: the
 // menus close and the checkout sets the player down without a purchase. Until
 // then (an option list may still be open over it) nothing is rebuilt.
 void RefreshYacht() {
-    if (refreshGivenUp) return;
+    if (VisitRebuildsGivenUp()) return;
     if (!FadeOutAndWait()) {
-        refreshGivenUp = closeMenus = true;
+        GiveUpVisitRebuilds();
+        closeMenus = true;
         return;
     }
     TearDownYacht();
-    if (!BuildOrUndo()) refreshGivenUp = closeMenus = true;
+    if (!BuildOrUndo()) {
+        GiveUpVisitRebuilds();
+        closeMenus = true;
+    }
     DoScreenFadeIn(kFadeMs);
 }

@@ -27,7 +27,6 @@ ScaleformMovie nameMovie = 0;
 ScaleformMovie sternNameMovie = 0;
 int32_t nameTextFlag = 0;
 WaitClock nameBoardClock;
-RetryPause nameBoardPause;
 
 void ResetNameBoards() {
     nameBoardState = 0;
@@ -36,7 +35,6 @@ void ResetNameBoards() {
     nameMovie = sternNameMovie = 0;
     nameTextFlag = 0;
     nameBoardClock = WaitClock{};
-    nameBoardPause = RetryPause{};
 }
 
 namespace {
@@ -135,7 +133,7 @@ void DrawBoards() {
 }
 
 void StepNameBoards() {
-    if (RetryPauseRunning(nameBoardPause, kNameBoardRetryMs)) return;
+    if (!RetryDue(Retry::NameBoards)) return;
     const int32_t before = nameBoardState;
     switch (nameBoardState) {
         case 0:
@@ -163,7 +161,7 @@ void StepNameBoards() {
     if (!WaitBoundPassed(WaitFor::NameMovie, nameBoardClock)) return;
     TearDownNameBoards();
     ReleaseNameBoardRequests();
-    StartRetryPause(nameBoardPause);
+    StartRetryPause(Retry::NameBoards);
 }
 
 // ---- teardown ----------------------------------------------------------------------------

@@ -22,9 +22,7 @@ extern int32_t nameTextFlag;        // start 0: the colour's boolean given to bo
 // The boards' loading (states 0 to 2) is bounded as a wait for the game; once
 // given up, everything is released and the boards are tried again after
 // kNameBoardRetryMs.
-constexpr int32_t kNameBoardRetryMs = 30000;
 extern WaitClock nameBoardClock;    // start not started; again after every teardown
-extern RetryPause nameBoardPause;   // start not held
 
 // Everything above to its start value, at each start of the script.
 void ResetNameBoards();

@@ -120,7 +120,7 @@ void GiveUpPiloting(Object mooredHull) {
     CalmWaterOff();     // the moored yacht's calm water goes
     TearDownYacht();
 
-    buildGivenUp = false;
+    StartBuild();
     if (!LoadModel(kPilotBoatModel)) {
         GiveUpPiloting(mooredHull);
         return;

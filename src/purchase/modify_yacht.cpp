@@ -32,7 +32,7 @@ void ReturnToMooring() {
     // A hull the game has not placed since it last failed to (the map data
     // is off) would not come at the mooring either: the streaming builds it
     // there later, and the player is spared a second wait behind the black.
-    if (!waitTold[static_cast<int32_t>(WaitFor::Hull)]) BuildAtRecordAnchorage();
+    if (!HullWithheld()) BuildAtRecordAnchorage();
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 
 #include "data/anchorages.h"
 #include "host/game_calls.h"
-#include "menu/refresh_yacht.h"
 #include "persistence/settings.h"
 #include "persistence/yacht_record.h"
 #include "purchase/preview_cameras.h"
@@ -55,7 +54,7 @@ bool PreparePreview() {
 }
 
 bool SetUpPreview() {
-    refreshGivenUp = false;
+    StartVisitRebuilds();
     // The cameras are made only once black, so a screen that never went
     // black leaves nothing for the checkout to take down but the player.
     if (!FadeOutAndWait()) {

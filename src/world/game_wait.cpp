@@ -1,5 +1,7 @@
 // The bounds of the waits for the game and what the player and the log are
-// told when one passes.
+// told when one passes; what the waits remember of their give-ups.
+//
+// Index: the waits | the build under way | a visit's rebuilds | retries
 #include "world/game_wait.h"
 
 #include "data/player_texts.h"
@@ -9,9 +11,25 @@
 #include "world/notification.h"
 #include "world/streaming.h"
 
-bool waitTold[static_cast<int32_t>(WaitFor::Count)] = {};
-
 namespace {
+
+// Start false for each: the player has been told of a given-up wait of this
+// kind, and is not told again until the game delivers that kind again (for
+// models and dictionaries: until a whole build succeeds).
+bool waitTold[static_cast<int32_t>(WaitFor::Count)] = {};
+bool hullWithheld = false;
+bool buildGivenUp = false;
+bool visitRebuildsGivenUp = false;
+
+struct PauseState {
+    bool held = false;
+    int32_t sinceMs = 0;
+};
+PauseState retryPauses[static_cast<int32_t>(Retry::Count)] = {};
+constexpr int32_t kRetryPauseMs[] = {kSpawnRetryMs, kFadeRetryMs, kNameBoardRetryMs};
+static_assert(sizeof kRetryPauseMs / sizeof kRetryPauseMs[0] == static_cast<size_t>(Retry::Count),
+              "a pause for every retry");
+PauseState& PauseOf(Retry what) { return retryPauses[static_cast<int32_t>(what)]; }
 
 // Each bound is several times what the game takes on a slow machine: a
 // model or a dictionary loads in well under a second, a fade takes 800 ms,
@@ -64,6 +82,16 @@ int32_t MsSince(int32_t since) {
 
 }  // namespace
 
+// ---- the waits ---------------------------------------------------------------
+
+void ResetGameWaits() {
+    for (bool& told : waitTold) told = false;
+    hullWithheld = false;
+    buildGivenUp = false;
+    visitRebuildsGivenUp = false;
+    for (PauseState& pause : retryPauses) pause = PauseState{};
+}
+
 bool WaitBoundPassed(WaitFor what, WaitClock& clock, const char* toldInstead) {
     if (!clock.started) {
         clock.started = true;
@@ -85,7 +113,10 @@ bool WaitBoundPassed(WaitFor what, WaitClock& clock, const char* toldInstead) {
         return true;
     }
     LogFailure("Gave up a wait for the game after %d ms: %s", row.boundMs, row.logCause);
-    if (what == WaitFor::Hull) MapDataMayBeOff("the yacht's hull never came");
+    if (what == WaitFor::Hull) {
+        MapDataMayBeOff("the yacht's hull never came");
+        hullWithheld = true;
+    }
     bool& told = waitTold[static_cast<int32_t>(what)];
     if (!told) PostNotification(toldInstead != nullptr ? toldInstead : row.body, row.subject);
     told = true;
@@ -99,6 +130,7 @@ void WaitDelivered(WaitFor what) {
     if (waitRecorded[static_cast<int32_t>(what)]) RecordNamedStep("wait for %s ended: delivered", NameOf(what));
     waitRecorded[static_cast<int32_t>(what)] = false;
     if (RowOf(what).anyDeliveryCounts) waitTold[static_cast<int32_t>(what)] = false;
+    if (what == WaitFor::Hull) hullWithheld = false;
 }
 
 void BuildDelivered() {
@@ -106,14 +138,36 @@ void BuildDelivered() {
     waitTold[static_cast<int32_t>(WaitFor::AnimDict)] = false;
 }
 
-void StartRetryPause(RetryPause& pause) {
+bool HullWithheld() { return hullWithheld; }
+
+// ---- the build under way -----------------------------------------------------
+
+void StartBuild() { buildGivenUp = false; }
+void GiveUpCurrentBuild() { buildGivenUp = true; }
+bool BuildGivenUp() { return buildGivenUp; }
+
+// ---- a visit's rebuilds ------------------------------------------------------
+
+void StartVisitRebuilds() { visitRebuildsGivenUp = false; }
+void GiveUpVisitRebuilds() { visitRebuildsGivenUp = true; }
+bool VisitRebuildsGivenUp() { return visitRebuildsGivenUp; }
+
+// ---- retries -----------------------------------------------------------------
+
+void StartRetryPause(Retry what) {
+    PauseState& pause = PauseOf(what);
     pause.held = true;
     pause.sinceMs = GetGameTimer();
 }
 
-bool RetryPauseRunning(RetryPause& pause, int32_t pauseMs) {
-    if (!pause.held) return false;
-    if (MsSince(pause.sinceMs) < pauseMs) return true;
+bool RetryDue(Retry what) {
+    PauseState& pause = PauseOf(what);
+    if (!pause.held) return true;
+    if (MsSince(pause.sinceMs) < kRetryPauseMs[static_cast<int32_t>(what)]) return false;
     pause.held = false;
-    return false;
+    return true;
 }
+
+bool RetryPauseHeld(Retry what) { return PauseOf(what).held; }
+
+void RetryAtOnce(Retry what) { PauseOf(what).held = false; }

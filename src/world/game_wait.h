@@ -4,7 +4,12 @@
 // game answers, or until a bound in game time passes. A bound that passes is
 // told to the player once (until a wait of that kind succeeds again) and
 // written to the log; the caller then gives up what it was doing and leaves
-// the world whole. Owns waitTold and the pauses before a retry.
+// the world whole. Owns the rest of what the waits remember: the told
+// flags, whether a hull has come since its wait last gave up, whether the
+// build under way or a visit's rebuilds were given up, and the pauses
+// before what was given up is tried again.
+//
+// Index: the waits | the build under way | a visit's rebuilds | retries
 #pragma once
 
 #include <cstdint>
@@ -16,10 +21,11 @@
 // notification in the table of game_wait.cpp.
 enum class WaitFor : int32_t { Model, Hull, HullRemoval, Fade, Camera, AnimDict, NameMovie, Count };
 
-// Start false for each: the player has been told of a given-up wait of this
-// kind, and is not told again until the game delivers that kind again (for
-// models and dictionaries: until a whole build succeeds).
-extern bool waitTold[static_cast<int32_t>(WaitFor::Count)];
+// Everything the waits remember to its start value, at each start of the
+// script: a game reloaded may deliver at once, and the player is told anew.
+void ResetGameWaits();
+
+// ---- the waits ---------------------------------------------------------------
 
 // When a wait began. The timer is read only once the game has made the wait
 // last a frame, so a wait the game answers at once makes no extra call.
@@ -55,13 +61,48 @@ bool WaitForGame(WaitFor what, Ready ready, const char* toldInstead = nullptr) {
     return true;
 }
 
+// A wait for the hull that gave up with the player within its reach shows
+// the map data off: until a hull is placed again, a build elsewhere would
+// wait in vain behind the black too. Makes no game call.
+bool HullWithheld();
+
+// ---- the build under way -----------------------------------------------------
+// A build (the moored yacht, the pilot build, the boat of piloting) is given
+// up whole: once one of its waits gives up, every later wait of it answers
+// false at once without a call, each builder stops at its next wait, and the
+// caller removes what was made.
+
+void StartBuild();            // a build begins: nothing of it given up
+void GiveUpCurrentBuild();    // a wait of the build gave up
+bool BuildGivenUp();          // start false
+
+// ---- a visit's rebuilds ------------------------------------------------------
+// A rebuild behind a fade while a menu changes the yacht in the showroom that
+// cannot be shown, or whose build gave up, ends the visit: no later rebuild
+// of the same visit is tried.
+
+void StartVisitRebuilds();    // a visit begins
+void GiveUpVisitRebuilds();
+bool VisitRebuildsGivenUp();  // start false
+
+// ---- retries -----------------------------------------------------------------
 // A pause after a give-up, before the same thing is tried again, so a game
 // that keeps failing neither holds the script in one wait after another nor
 // fills the feed. The timer is read only while a pause runs.
-struct RetryPause {
-    bool held = false;
-    int32_t sinceMs = 0;
-};
-void StartRetryPause(RetryPause& pause);
-// True while the pause runs; ends it once pauseMs have passed.
-bool RetryPauseRunning(RetryPause& pause, int32_t pauseMs);
+
+enum class Retry : int32_t { MooredBuild, Fade, NameBoards, Count };
+// The moored yacht's build, by the streaming (at once, too, once the player
+// has been out of range).
+constexpr int32_t kSpawnRetryMs = 30000;
+// Fades: a screen another mod holds would otherwise cost every passage or
+// prompt the whole bound again, frame after frame.
+constexpr int32_t kFadeRetryMs = 10000;
+// The name boards' loading; the yacht stands without its names meanwhile.
+constexpr int32_t kNameBoardRetryMs = 30000;
+
+void StartRetryPause(Retry what);  // reads the timer
+// False while the pause after a give-up runs; ends it once its time has passed.
+bool RetryDue(Retry what);
+// A pause has started and has not been found ended. Makes no game call.
+bool RetryPauseHeld(Retry what);
+void RetryAtOnce(Retry what);      // ends the pause without a call

@@ -25,7 +25,7 @@ bool CreateLiveObject(Hash model, Object& slot) {
 
 bool SpawnPilotYacht() {
     YachtEntities& y = yachtEntities;
-    buildGivenUp = false;
+    StartBuild();
     ApplyAnchorage(yachtRecord.anchorage);
 
     const Hash rootModel = GetHashKey("apa_mp_apa_yacht_win");
@@ -42,5 +42,5 @@ bool SpawnPilotYacht() {
 
     BuildStructureParts(true);
     BuildPositionMarkers(kPilotMarkerRowCount);
-    return !buildGivenUp;
+    return !BuildGivenUp();
 }

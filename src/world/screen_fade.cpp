@@ -5,17 +5,15 @@
 #include "host/flight_recorder.h"
 #include "host/game_calls.h"
 
-RetryPause fadePause;
-
 namespace {
 
 bool FadeOut(const char* toldInstead) {
-    if (RetryPauseRunning(fadePause, kFadeRetryMs)) return false;
+    if (!RetryDue(Retry::Fade)) return false;
     RecordStep("screen fade out asked (%d ms)", kFadeMs);
     DoScreenFadeOut(kFadeMs);
     if (WaitForGame(WaitFor::Fade, [] { return IsScreenFadedOut(); }, toldInstead)) return true;
     DoScreenFadeIn(kFadeMs);
-    StartRetryPause(fadePause);
+    StartRetryPause(Retry::Fade);
     return false;
 }
 

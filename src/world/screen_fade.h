@@ -7,15 +7,10 @@
 #include "world/game_wait.h"
 
 constexpr int32_t kFadeMs = 800;
-// After a fade-out the game did not complete, fades are not asked for again
-// this long: a screen another mod holds would otherwise cost every passage
-// or prompt the whole bound again, frame after frame.
-constexpr int32_t kFadeRetryMs = 10000;
-extern RetryPause fadePause;  // start not held
 
 // DoScreenFadeOut(800), then one frame at a time until black: true. False
 // when the screen did not go black within its bound (it is faded back in and
-// the give-up told) or while the pause after such a give-up runs (no call
+// the give-up told) or while the pause after such a give-up runs (no fade
 // then): the caller does not do what needed the black screen.
 bool FadeOutAndWait();
 // The same fade for a way out (the checkout, stepping off the bridge, leaving

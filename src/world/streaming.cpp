@@ -22,14 +22,13 @@ constexpr float kCalmWaveScale = 0.02f;
 
 }  // namespace
 
-RetryPause spawnPause;
 bool playerAway = false;
 
 void GiveUpBuild() {
     DespawnYacht();
     CalmWaterOff();
     yachtSpawned = false;
-    StartRetryPause(spawnPause);
+    StartRetryPause(Retry::MooredBuild);
 }
 
 bool BuildOrUndo() {
@@ -60,13 +59,14 @@ void StreamYacht() {
     // pass, even if the player moved on while the spawn waited.
     const Vector3 p = GetEntityCoords(PlayerPedId(), false);
     // A player who went out of range and comes back is tried for at once.
-    if (spawnPause.held && !yachtSpawned && Distance3D(anchorPosition, p) > kRemoveRadius) spawnPause.held = false;
+    if (RetryPauseHeld(Retry::MooredBuild) && !yachtSpawned && Distance3D(anchorPosition, p) > kRemoveRadius)
+        RetryAtOnce(Retry::MooredBuild);
     const bool inReach = Distance3D(anchorPosition, p) < kBuildRadius;
     if (!yachtSpawned && !inReach) playerAway = true;
     // While a mission runs, or until the map data is back, the hull would
     // never come: the build waits for a later pass instead. A player back
     // from afar has the data switched on first, once for this return.
-    if (!yachtSpawned && inReach && MapDataReady() && !RetryPauseRunning(spawnPause, kSpawnRetryMs) &&
+    if (!yachtSpawned && inReach && MapDataReady() && RetryDue(Retry::MooredBuild) &&
         MapDataOnForReturn() && BuildOrUndo()) {
         yachtSpawned = true;
         CalmWaterOn();

@@ -49,8 +49,6 @@ bool BuildAtRecordAnchorage();
 // despawn), the calm water of the build it replaced too, yachtSpawned is
 // cleared, and the streaming waits kSpawnRetryMs (or until the player has
 // been out of range) before it tries again.
-constexpr int32_t kSpawnRetryMs = 30000;
-extern RetryPause spawnPause;  // start not held
 // Start false: a pass found the player out of the yacht's reach with no yacht
 // built, and the build on the way back is still to come.
 extern bool playerAway;

@@ -2,9 +2,7 @@
 #include "world/world_state.h"
 
 #include "world/game_wait.h"
-#include "world/screen_fade.h"
 #include "world/streaming.h"
-#include "world/yacht_parts.h"
 
 bool yachtSpawned = false;
 int32_t calmQuad = -1;
@@ -20,11 +18,6 @@ void ResetWorldState() {
     pilotRequested = false;
     piloting = false;
     dockingActive = false;
-    // The waits' memory: a game reloaded may deliver at once, and the
-    // player is told anew.
-    for (bool& told : waitTold) told = false;
-    fadePause = RetryPause{};
-    spawnPause = RetryPause{};
+    ResetGameWaits();
     playerAway = false;
-    buildGivenUp = false;
 }

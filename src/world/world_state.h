@@ -14,4 +14,4 @@ extern bool dockingActive;         // start false: piloting's set-up is complete
 
 // Every flag and handle above to its start value: at each start of the
 // script, for a reload leaves them as the game emptied the world.
-void ResetWorldState();  // these, and the waits' told flags and retry pauses, to their start values
+void ResetWorldState();  // these, and what the waits remember, to their start values

@@ -1,29 +1,27 @@
 // LoadModel and AttachPart: AttachPart writes the slot it is given and reads
-// anchorPosition, yachtRoot and the record's color. Owns buildGivenUp.
+// anchorPosition, yachtRoot and the record's color.
 #include "world/yacht_parts.h"
 
 #include "data/anchorages.h"
 #include "persistence/yacht_record.h"
 #include "world/yacht_entities.h"
 
-bool buildGivenUp = false;
-
 bool LoadModel(Hash model) {
-    if (buildGivenUp) return false;
+    if (BuildGivenUp()) return false;
     RequestModel(model);
     if (WaitForGame(WaitFor::Model, [model] { return HasModelLoaded(model); })) return true;
     // The request is taken back: a model that may still come is not held.
     SetModelAsNoLongerNeeded(model);
-    buildGivenUp = true;
+    GiveUpCurrentBuild();
     return false;
 }
 
 bool LoadAnimDict(const char* dictionary) {
-    if (buildGivenUp) return false;
+    if (BuildGivenUp()) return false;
     RequestAnimDict(dictionary);
     if (WaitForGame(WaitFor::AnimDict, [dictionary] { return HasAnimDictLoaded(dictionary); })) return true;
     RemoveAnimDict(dictionary);
-    buildGivenUp = true;
+    GiveUpCurrentBuild();
     return false;
 }
 

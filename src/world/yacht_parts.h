@@ -4,25 +4,21 @@
 // builders (structure parts, markers, vehicles, crew, the spawn and the
 // pilot build), which include this header and nothing of each other's.
 //
-// A build whose wait for the game gave up is given up whole: buildGivenUp is
-// set, every later wait of the build answers false at once without a call,
-// each builder stops at its next wait, and the caller removes what was made.
+// A build whose wait for the game gave up is given up whole (see the build
+// under way in game_wait): each builder stops at its next wait.
 #pragma once
 
 #include "host/game_calls.h"
 #include "host/game_types.h"
 #include "world/game_wait.h"
 
-// Start false; cleared as a build begins (SpawnYacht, SpawnPilotYacht).
-extern bool buildGivenUp;
-
 // Makes an attempt, stores its answer in the slot, lets a frame pass and
 // asks whether the slot names a live object; tries again until it does, or
-// until the bound of `what` passes (false, and buildGivenUp is set).
+// until the bound of `what` passes (false, and the build is given up).
 // The earlier answers are dropped (the game never made them live).
 template <typename Attempt>
 bool KeepTryingUntilLive(Object& slot, WaitFor what, Attempt attempt) {
-    if (buildGivenUp) return false;
+    if (BuildGivenUp()) return false;
     WaitClock clock;
     Object answer = attempt();
     for (;;) {
@@ -33,7 +29,7 @@ bool KeepTryingUntilLive(Object& slot, WaitFor what, Attempt attempt) {
             return true;
         }
         if (WaitBoundPassed(what, clock)) {
-            buildGivenUp = true;
+            GiveUpCurrentBuild();
             return false;
         }
         answer = attempt();
@@ -41,7 +37,7 @@ bool KeepTryingUntilLive(Object& slot, WaitFor what, Attempt attempt) {
 }
 
 // Requests the model and waits frame by frame until it has loaded: true. On
-// a give-up the request is taken back and buildGivenUp set: false, and the
+// a give-up the request is taken back and the build given up: false, and the
 // caller makes nothing of the model. Callers never pass 0 (no model).
 bool LoadModel(Hash model);
 // The same for an animation dictionary of the build.

@@ -39,7 +39,7 @@ Object ClosestHull() {
 
 bool SpawnYacht() {
     RecordStep("yacht build begun: model %d at anchorage %d", yachtRecord.model, yachtRecord.anchorage);
-    buildGivenUp = false;
+    StartBuild();
     ApplyAnchorage(yachtRecord.anchorage);
     RequestIpl(yachtIpl);
     RequestIpl(interiorIpl);
@@ -59,12 +59,12 @@ bool SpawnYacht() {
 
     BuildStructureParts(false);
     BuildPositionMarkers(kMarkerRowCount);
-    if (buildGivenUp) return false;
+    if (BuildGivenUp()) return false;
     BuildYachtCheckpoints();
 
     BuildYachtVehicles(hullHeading);
     BuildYachtCrew();
-    if (buildGivenUp) return false;
+    if (BuildGivenUp()) return false;
     BuildDelivered();
     return true;
 }

@@ -55,6 +55,32 @@ TEST_F(VisitWaitsTest, APartThatNeverLoadsEndsTheVisitAtTheShop) {
     ExpectBackAtTheShopUnchanged();
 }
 
+// What gave up in one visit stays in that visit: the next one shows each
+// choice rebuilt again.
+TEST_F(VisitWaitsTest, AVisitAfterOneWhosePartNeverLoadedRebuildsEachChoice) {
+    sim::SetStat(CashStat(), 10000000);
+    MakeShopMarkers();
+    sim::SetModelMissing(kPiscesHullPart);
+    StartVisit(NewPurchaseVisit);
+    Choose(&purchaseRow, kPurchaseRows, kModelRow);
+    WaitForMenu("Choose model");
+    Choose(&modelRow, 4, 1);
+    ASSERT_TRUE(RunUntil([] { return !sim::FeedPosts().empty(); }, 1000, "the player told"));
+    Tap(kBackspace);
+    WaitForVisitToEnd();
+
+    sim::SetModelMissing(kPiscesHullPart, false);
+    StartVisit(NewPurchaseVisit);
+    Choose(&purchaseRow, kPurchaseRows, kModelRow);
+    WaitForMenu("Choose model");
+    Choose(&modelRow, 4, 1);
+    EXPECT_TRUE(RunUntil([] { return !sim::LiveEntitiesOfModel(kPiscesHullPart).empty(); }, 1000, "the PISCES"));
+    Tap(kBackspace);
+    Tap(kBackspace);
+    WaitForVisitToEnd();
+    EXPECT_EQ(sim::FeedPosts().size(), 1u) << "only the first visit's";
+}
+
 TEST_F(VisitWaitsTest, AScreenThatNeverGoesBlackAtBuyYachtBuysNothing) {
     sim::SetStat(CashStat(), 10000000);
     MakeShopMarkers();
@@ -175,6 +201,27 @@ TEST_F(VisitWaitsTest, AModifyVisitWithoutTheMapDataWaitsOnceForAHull) {
     EXPECT_EQ(sim::Stat(CashStat()), 10000000);
     EXPECT_EQ(ReadFile("Brinecrest/Brinecrest.sav"), save);
     EXPECT_EQ(yachtRecord.anchorage, 36) << "moored where the file says";
+}
+
+// Once the game places hulls again, the next modify visit takes the owner
+// back to the yacht rebuilt at its mooring, as before the hull failed once.
+TEST_F(VisitWaitsTest, AModifyVisitOnceHullsComeAgainRebuildsAtTheMooring) {
+    sim::SetStat(CashStat(), 10000000);
+    BoardOwnedYacht("[misc]\r\nM1=1\r\nM2=878000\r\n[yachtdata]\r\nYD1=2\r\nYD7=36\r\n");
+    sim::SetHullPlacementFrames(sim::kNeverFrames);
+    StartOnScript(ModifyYacht);
+    ASSERT_TRUE(RunUntil([this] { return ScriptFunctionDone(); }, 3000, "the visit without hulls to end"));
+    ASSERT_FALSE(yachtSpawned);
+
+    sim::SetHullPlacementFrames(3);
+    StartVisit(ModifyYacht);
+    Tap(kBackspace);
+    WaitForVisitToEnd();
+    EXPECT_TRUE(yachtSpawned);
+    EXPECT_EQ(Hulls(), 1u);
+    EXPECT_EQ(yachtRecord.anchorage, 36);
+    EXPECT_LT(PlayerDistanceTo(sim::WorldPosition(yachtEntities.markers.boardingPoint)), 1e-3f);
+    EXPECT_EQ(sim::FeedPosts().size(), 1u) << "only the first visit's";
 }
 
 }  // namespace
