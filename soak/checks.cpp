@@ -25,6 +25,8 @@
 #include "ownership/yacht_blip.h"
 #include "persistence/ini_file.h"
 #include "persistence/yacht_record.h"
+#include "data/player_texts.h"
+#include "purchase/cash.h"
 #include "sim/blips.h"
 #include "sim/entities.h"
 #include "sim/map.h"
@@ -82,7 +84,13 @@ void ExpectCalledOffSale();
 void ExpectMoveNotSaved();
 
 // The wait a notification tells was given up, false for another notification.
+// A way out that goes ahead without the black screen tells its fade's
+// give-up in words of its own.
 bool GiveUpTold(const std::string& body, WaitFor& what) {
+    if (body == kScreenNotFadedWayOutText) {
+        what = WaitFor::Fade;
+        return true;
+    }
     for (int32_t w = 0; w < static_cast<int32_t>(WaitFor::Count); ++w)
         if (body == WaitGiveUpText(static_cast<WaitFor>(w))) {
             what = static_cast<WaitFor>(w);
@@ -110,7 +118,6 @@ int lastReloadSeen = -1;
 // ---- the cash ledger --------------------------------------------------------------------------
 // The player's own book: what each character should hold, what the menus
 // showed last, and what has been paid for the yacht owned now.
-constexpr const char* kCashStatNames[3] = {"SP0_TOTAL_CASH", "SP1_TOTAL_CASH", "SP2_TOTAL_CASH"};
 uint32_t cashStats[3];
 int32_t expectedCash[3];
 int64_t paidForYacht = 0;
@@ -236,44 +243,19 @@ void CheckPostsAndCash() {
 // ---- the save file ------------------------------------------------------------------------------
 // Read as LoadYachtRecord reads it, but every key must be there (every save
 // writes all 29) and every value in the range its menu can store.
-struct SaveKey {
-    const char* section;
-    const char* key;
-    int32_t YachtRecord::*field;
-    int32_t low, high;
-    bool (*stores)(int32_t);  // vehicles: what the menu can store; otherwise null
-};
-
-constexpr SaveKey kSaveKeys[] = {
-    {"misc", "M1", &YachtRecord::owned, 0, 1, nullptr},
-    {"misc", "M2", &YachtRecord::amountPaid, 0, INT32_MAX, nullptr},
-    {"yachtdata", "YD1", &YachtRecord::model, 0, 2, nullptr},
-    {"yachtdata", "YD2", &YachtRecord::fittings, 0, 1, nullptr},
-    {"yachtdata", "YD3", &YachtRecord::lighting, 0, 7, nullptr},
-    {"yachtdata", "YD4", &YachtRecord::color, 0, 15, nullptr},
-    {"yachtdata", "YD5", &YachtRecord::country, 0, 45, nullptr},
-    {"yachtdata", "YD7", &YachtRecord::anchorage, 1, 36, nullptr},
-    {"vehicledata", "VD1", &YachtRecord::chopper1, INT32_MIN, INT32_MAX, IsOfferedHelicopter},
-    {"vehicledata", "VD2", &YachtRecord::chopper2, INT32_MIN, INT32_MAX, IsOfferedHelicopter},
-    {"vehicledata", "VD3", &YachtRecord::boat1, INT32_MIN, INT32_MAX, IsOfferedBoat},
-    {"vehicledata", "VD4", &YachtRecord::boat2, INT32_MIN, INT32_MAX, IsOfferedBoat},
-    {"vehicledata", "VD5", &YachtRecord::seashark1, 0, 1, nullptr},
-    {"vehicledata", "VD6", &YachtRecord::seashark2, 0, 1, nullptr},
-    {"vehicledata", "VD7", &YachtRecord::seashark3, 0, 1, nullptr},
-    {"vehicledata", "VD8", &YachtRecord::seashark4, 0, 1, nullptr},
-    {"pricedata", "PD1", &YachtRecord::priceModel, 0, INT32_MAX, nullptr},
-    {"pricedata", "PD2", &YachtRecord::priceFittings, 0, INT32_MAX, nullptr},
-    {"pricedata", "PD3", &YachtRecord::priceLighting, 0, INT32_MAX, nullptr},
-    {"pricedata", "PD4", &YachtRecord::priceColor, 0, INT32_MAX, nullptr},
-    {"pricedata", "PD5", &YachtRecord::priceChopper1, 0, INT32_MAX, nullptr},
-    {"pricedata", "PD6", &YachtRecord::priceChopper2, 0, INT32_MAX, nullptr},
-    {"pricedata", "PD7", &YachtRecord::priceBoat1, 0, INT32_MAX, nullptr},
-    {"pricedata", "PD8", &YachtRecord::priceBoat2, 0, INT32_MAX, nullptr},
-    {"pricedata", "PD9", &YachtRecord::priceSeashark1, 0, INT32_MAX, nullptr},
-    {"pricedata", "PD10", &YachtRecord::priceSeashark2, 0, INT32_MAX, nullptr},
-    {"pricedata", "PD11", &YachtRecord::priceSeashark3, 0, INT32_MAX, nullptr},
-    {"pricedata", "PD12", &YachtRecord::priceSeashark4, 0, INT32_MAX, nullptr},
-};
+// The product's own key table (persistence/yacht_record.h) names every key;
+// the soak reads each more strictly than the load does: what a menu can
+// store, and no money below zero.
+bool StoredAsAMenuWould(const SaveKey& k, int32_t value) {
+    const int32_t YachtRecord::*f = k.field;
+    if (f == &YachtRecord::chopper1 || f == &YachtRecord::chopper2) return IsOfferedHelicopter(value);
+    if (f == &YachtRecord::boat1 || f == &YachtRecord::boat2) return IsOfferedBoat(value);
+    if (f == &YachtRecord::seashark1 || f == &YachtRecord::seashark2 || f == &YachtRecord::seashark3 ||
+        f == &YachtRecord::seashark4)
+        return IsJetSkiChoice(value);
+    if (k.lowest == kAnyValue) return value >= 0;  // the amount paid and the prices
+    return value >= k.lowest && value <= k.highest;
+}
 constexpr int32_t kNameMaxLength = 32;  // what the on-screen keyboard takes
 
 int64_t PriceSum(const YachtRecord& r) {
@@ -309,11 +291,11 @@ void ReadSaveFile() {
     if (!IniLoad(kSaveFilePath, file)) Fail("the save file is there but cannot be read");
     YachtRecord r;
     for (const SaveKey& k : kSaveKeys) {
+        if (k.field == nullptr) continue;  // the name, read below
         const int32_t value = IniGetInt(file, k.section, k.key, INT32_MIN);
         if (value != IniGetInt(file, k.section, k.key, INT32_MAX))
             Fail(std::string("the save file has no ") + k.key);
-        const bool inRange = k.stores != nullptr ? k.stores(value) : value >= k.low && value <= k.high;
-        if (!inRange) Fail(std::string("the save file's ") + k.key + "=" + std::to_string(value) + " is out of range");
+        if (!StoredAsAMenuWould(k, value)) Fail(std::string("the save file's ") + k.key + "=" + std::to_string(value) + " is out of range");
         r.*k.field = value;
     }
     char name[kYachtNameCapacity];
@@ -363,7 +345,7 @@ void CheckSaveAgainstRecord(bool inVisit) {
         Fail("the save file says M1=" + std::to_string(saved.owned) + ", the game " + std::to_string(yachtRecord.owned));
     if (yachtRecord.owned != 1 || inVisit) return;
     for (const SaveKey& k : kSaveKeys)
-        if (saved.*k.field != yachtRecord.*k.field)
+        if (k.field != nullptr && saved.*k.field != yachtRecord.*k.field)
             Fail(std::string("the save file's ") + k.key + "=" + std::to_string(saved.*k.field) + ", the game holds " +
                  std::to_string(yachtRecord.*k.field));
     if (std::strcmp(saved.yachtName, yachtRecord.yachtName) != 0)

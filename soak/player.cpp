@@ -24,7 +24,9 @@
 #include "ownership/buy_prompt.h"
 #include "ownership/piloting.h"
 #include "ownership/yacht_blip.h"
+#include "data/yacht_options.h"
 #include "persistence/yacht_record.h"
+#include "purchase/cash.h"
 #include "sim/entities.h"
 #include "sim/map.h"
 #include "sim/screen.h"
@@ -771,8 +773,7 @@ void SwitchCharacter() {
 
 
 uint32_t CashStatOf(int character) {
-    static const char* const kNames[] = {"SP0_TOTAL_CASH", "SP1_TOTAL_CASH", "SP2_TOTAL_CASH"};
-    return sim::Joaat(kNames[character]);
+    return sim::Joaat(kCashStatNames[character]);
 }
 
 int CurrentCharacter() {
@@ -861,13 +862,12 @@ void FreeTurn() {
 // A record the player already owns when the game starts: any anchorage, any
 // configuration a menu could have stored, the prices it was bought at.
 void WriteOwnedSave() {
-    static const int32_t kModelPrices[] = {6000000, 7000000, 8000000};
     const int32_t model = RollBetween(0, 2);
     const int32_t chopper1 = static_cast<int32_t>(kHelicopterOffers[Roll(10)].model);
     const int32_t chopper2 = model == 0 ? 0 : static_cast<int32_t>(kHelicopterOffers[Roll(10)].model);
     const int32_t boat1 = static_cast<int32_t>(kBoatOffers[Roll(9)].model);
     const int32_t fittings = RollBetween(0, 1);
-    const int32_t prices[12] = {kModelPrices[model], fittings * 750000, 315000, 0, 1300000, chopper2 != 0 ? 780000 : 0,
+    const int32_t prices[12] = {kModelOptions[model].basePrice, kFittingsOptions[fittings].basePrice, 315000, 0, 1300000, chopper2 != 0 ? 780000 : 0,
                                 22000, 0, 17000, 0, 0, 0};
     int64_t paid = 0;
     for (int32_t p : prices) paid += p;

@@ -5,7 +5,11 @@
 // change that was not paid for.
 #pragma once
 
+#include <climits>
+#include <cstddef>
 #include <cstdint>
+
+#include "data/anchorages.h"
 
 constexpr int kYachtNameCapacity = 255;  // at most 254 characters come back from the file
 
@@ -48,6 +52,58 @@ struct YachtRecord {
 extern YachtRecord yachtRecord;  // the one record; starts at the load defaults
 
 // Relative to the game's current directory.
+// The save file's keys in file order. The one text field, the name, has no
+// integer field. A value outside lowest..highest is none the script knows
+// (a yacht of parts the catalogue does not have, an ownership neither yes nor
+// no): the default stands in for it. The anchorage keeps its value, which
+// applies nothing, so the yacht stands where the anchorage state has it.
+struct SaveKey {
+    const char* section;
+    const char* key;
+    int32_t YachtRecord::*field;  // nullptr: yachtName
+    int32_t defaultValue;
+    int32_t lowest;
+    int32_t highest;
+};
+
+inline constexpr int32_t kAnyValue = INT32_MIN;
+inline constexpr int32_t kAllValues = INT32_MAX;
+
+inline constexpr SaveKey kSaveKeys[] = {
+    // section, key, field, default, lowest, highest
+    {"misc", "M1", &YachtRecord::owned, 0, 0, 1},
+    {"misc", "M2", &YachtRecord::amountPaid, 0, kAnyValue, kAllValues},
+    {"yachtdata", "YD1", &YachtRecord::model, 0, 0, 2},
+    {"yachtdata", "YD2", &YachtRecord::fittings, 0, 0, 1},
+    {"yachtdata", "YD3", &YachtRecord::lighting, 3, 0, 7},
+    {"yachtdata", "YD4", &YachtRecord::color, 0, 0, 15},
+    {"yachtdata", "YD5", &YachtRecord::country, 1, 0, 45},
+    {"yachtdata", "YD6", nullptr, 0, kAnyValue, kAllValues},
+    {"yachtdata", "YD7", &YachtRecord::anchorage, 12, 1, kAnchorageCount},
+    {"vehicledata", "VD1", &YachtRecord::chopper1, 0, kAnyValue, kAllValues},
+    {"vehicledata", "VD2", &YachtRecord::chopper2, 0, kAnyValue, kAllValues},
+    {"vehicledata", "VD3", &YachtRecord::boat1, 0, kAnyValue, kAllValues},
+    {"vehicledata", "VD4", &YachtRecord::boat2, 0, kAnyValue, kAllValues},
+    {"vehicledata", "VD5", &YachtRecord::seashark1, 0, kAnyValue, kAllValues},
+    {"vehicledata", "VD6", &YachtRecord::seashark2, 0, kAnyValue, kAllValues},
+    {"vehicledata", "VD7", &YachtRecord::seashark3, 0, kAnyValue, kAllValues},
+    {"vehicledata", "VD8", &YachtRecord::seashark4, 0, kAnyValue, kAllValues},
+    {"pricedata", "PD1", &YachtRecord::priceModel, 0, kAnyValue, kAllValues},
+    {"pricedata", "PD2", &YachtRecord::priceFittings, 0, kAnyValue, kAllValues},
+    {"pricedata", "PD3", &YachtRecord::priceLighting, 0, kAnyValue, kAllValues},
+    {"pricedata", "PD4", &YachtRecord::priceColor, 0, kAnyValue, kAllValues},
+    {"pricedata", "PD5", &YachtRecord::priceChopper1, 0, kAnyValue, kAllValues},
+    {"pricedata", "PD6", &YachtRecord::priceChopper2, 0, kAnyValue, kAllValues},
+    {"pricedata", "PD7", &YachtRecord::priceBoat1, 0, kAnyValue, kAllValues},
+    {"pricedata", "PD8", &YachtRecord::priceBoat2, 0, kAnyValue, kAllValues},
+    {"pricedata", "PD9", &YachtRecord::priceSeashark1, 0, kAnyValue, kAllValues},
+    {"pricedata", "PD10", &YachtRecord::priceSeashark2, 0, kAnyValue, kAllValues},
+    {"pricedata", "PD11", &YachtRecord::priceSeashark3, 0, kAnyValue, kAllValues},
+    {"pricedata", "PD12", &YachtRecord::priceSeashark4, 0, kAnyValue, kAllValues},
+};
+inline constexpr size_t kSaveKeyCount = sizeof kSaveKeys / sizeof kSaveKeys[0];
+static_assert(kSaveKeyCount == 29, "the record has 29 fields");
+
 constexpr const char* kSaveFolder = "Brinecrest";
 constexpr const char* kSaveFilePath = "Brinecrest/Brinecrest.sav";
 

@@ -4,9 +4,9 @@
 
 Hash CashStatistic() {
     const Ped player = PlayerPedId();
-    if (IsPedModel(player, GetHashKey("player_one"))) return GetHashKey("SP1_TOTAL_CASH");
-    if (IsPedModel(player, GetHashKey("player_two"))) return GetHashKey("SP2_TOTAL_CASH");
-    return GetHashKey("SP0_TOTAL_CASH");
+    if (IsPedModel(player, GetHashKey("player_one"))) return GetHashKey(kCashStatNames[1]);
+    if (IsPedModel(player, GetHashKey("player_two"))) return GetHashKey(kCashStatNames[2]);
+    return GetHashKey(kCashStatNames[0]);
 }
 
 int32_t ClampToCash(int64_t dollars) {

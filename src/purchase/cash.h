@@ -7,8 +7,10 @@
 
 #include "host/game_types.h"
 
-// "SP1_TOTAL_CASH" for player_one, "SP2_TOTAL_CASH" for player_two,
-// "SP0_TOTAL_CASH" for any other model.
+// The three story characters' cash statistics, by character: 0 for any model
+// but player_one (1) and player_two (2).
+inline constexpr const char* kCashStatNames[3] = {"SP0_TOTAL_CASH", "SP1_TOTAL_CASH", "SP2_TOTAL_CASH"};
+// The statistic of the character the player plays now.
 Hash CashStatistic();
 
 // An amount reckoned in 64 bits (cash plus a refund, cash plus a sale) as the
