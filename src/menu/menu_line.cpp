@@ -46,8 +46,8 @@ LineStyle StyleFor(bool active, bool title) {
     return style;
 }
 
-// Inlined: an out-of-line style would be saved and reloaded around each of
-// its six calls, twice a line.
+// Inlined: it runs twice on every menu line, and out of line its own call and
+// register saves cost about as much as its six calls' arguments.
 [[gnu::always_inline]] inline void SetTextStyle(const LineStyle& style) {
     SetTextFont(style.font);
     SetTextScale(0.0f, style.scale);
