@@ -34,13 +34,8 @@ int TextComponentCount(const char* text) {
 
 // The game copies each component into a buffer of its own (hence its 99
 // bytes), so a piece may live on the stack.
-void BeginText(void (*begin)(const char* label), const char* text) {
-    size_t left = std::strlen(text);
-    if (left <= kTextComponentBytes) {
-        begin("STRING");
-        AddTextComponentString(text);
-        return;
-    }
+void BeginLongText(void (*begin)(const char* label), const char* text, size_t textLength) {
+    size_t left = textLength;
     begin("CELL_EMAIL_BCON");
     for (int count = 0; left > 0 && count < kTextComponentsMax; ++count) {
         char piece[kTextComponentBytes + 1];

@@ -111,8 +111,34 @@ bool ContextKeysAreDefault() {
     return contextKey == kDefaultContextKey && contextControl == kDefaultContextControl;
 }
 
-void ClaimBindings(const ButtonBinding* bindings, int count) {
+namespace {
+
+// Working out a set's claims walks the whole key table for every binding,
+// many times the cost of the claims themselves, and the menus and prompts
+// claim the same few sets every frame: each set's list is kept beside the
+// bindings it came from and worked out again only when they change (a
+// settings load), whoever changed them.
+constexpr int kMostRememberedBindings = 1 + kMenuButtonCount;  // the menus' phone and buttons
+constexpr int kRememberedSets = 4;  // a menu's, the context prompt's, the helm's exit, one spare
+
+struct RememberedClaims {
+    ButtonBinding bindings[kMostRememberedBindings];
+    int bindingCount = 0;  // 0: empty
     ClaimList claims;
+
+    bool Holds(const ButtonBinding* from, int count) const {
+        if (count != bindingCount) return false;
+        for (int i = 0; i < count; ++i)
+            if (from[i].firstKey != bindings[i].firstKey || from[i].secondKey != bindings[i].secondKey ||
+                from[i].control != bindings[i].control)
+                return false;
+        return true;
+    }
+};
+RememberedClaims rememberedClaims[kRememberedSets];
+int nextRememberedSet = 0;
+
+void WorkOutClaims(const ButtonBinding* bindings, int count, ClaimList& claims) {
     // The bindings' own controls first, in their order.
     for (int i = 0; i < count; ++i) claims.Add(bindings[i].control);
     for (int i = 0; i < count; ++i) {
@@ -120,7 +146,29 @@ void ClaimBindings(const ButtonBinding* bindings, int count) {
         claims.AddKey(bindings[i].secondKey);
         claims.AddKeysPressing(bindings[i].control);
     }
-    claims.Commit();
+}
+
+}  // namespace
+
+void ClaimBindings(const ButtonBinding* bindings, int count) {
+    if (count <= 0 || count > kMostRememberedBindings) {
+        ClaimList claims;
+        WorkOutClaims(bindings, count, claims);
+        claims.Commit();
+        return;
+    }
+    for (const RememberedClaims& set : rememberedClaims) {
+        if (!set.Holds(bindings, count)) continue;
+        set.claims.Commit();
+        return;
+    }
+    RememberedClaims& set = rememberedClaims[nextRememberedSet];
+    nextRememberedSet = (nextRememberedSet + 1) % kRememberedSets;
+    for (int i = 0; i < count; ++i) set.bindings[i] = bindings[i];
+    set.bindingCount = count;
+    set.claims = ClaimList{};
+    WorkOutClaims(bindings, count, set.claims);
+    set.claims.Commit();
 }
 
 void ClaimControl(int32_t control) {

@@ -3,6 +3,8 @@
 // change of resolution shows on the next frame.
 #include "menu/menu_line.h"
 
+#include <cstring>
+
 #include "host/game_calls.h"
 #include "host/game_text.h"
 
@@ -44,7 +46,9 @@ LineStyle StyleFor(bool active, bool title) {
     return style;
 }
 
-void SetTextStyle(const LineStyle& style) {
+// Inlined: it runs twice on every menu line, and out of line its own call and
+// register saves cost about as much as its six calls' arguments.
+[[gnu::always_inline]] inline void SetTextStyle(const LineStyle& style) {
     SetTextFont(style.font);
     SetTextScale(0.0f, style.scale);
     SetTextColour(style.text.r, style.text.g, style.text.b, style.text.a);
@@ -66,13 +70,14 @@ void DrawMenuLine(const char* text, float marginY, float top, float left, float 
     const float textX = (left + textIndent) / w;
     const float textY = top / h + kRectangleDrop + marginY / h - kTextRise;
 
+    const size_t length = std::strlen(text);
     SetTextStyle(style);
-    BeginText(BeginDisplayText, text);
+    BeginText(BeginDisplayText, text, length);
     EndDisplayText(textX, textY);
 
     // The game forgets the style once a text command ends.
     SetTextStyle(style);
-    BeginText(BeginLineCount, text);
+    BeginText(BeginLineCount, text, length);
     const int32_t lines = EndLineCount(textX, textY);
 
     const float lineHeight = GetTextScaleHeight(style.scale, kLineHeightFont);

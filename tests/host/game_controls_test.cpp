@@ -114,6 +114,41 @@ TEST_F(GameControlsTest, AHeldKeyPressesEveryControlTheGameBindsToIt) {
     EXPECT_TRUE(read) << "Enter holds control 18";
 }
 
+// A set of bindings claims its own controls first, then what its keys press,
+// then what the keys pressing its control press, each once and in that
+// order; the list is kept between frames, so a set changed in between (a
+// settings load) must claim what its new keys press, and a set claimed again
+// after many others the same as the first time.
+TEST_F(GameControlsTest, ABindingSetClaimsWhatItsKeysPressAlsoAfterItChanges) {
+    const auto claimedBy = [this](ButtonBinding binding) {
+        const size_t from = sim::Log().Size();
+        RunOnScript([binding] { ClaimBindings(&binding, 1); });
+        std::vector<int> controls;
+        const auto& calls = sim::Log().All();
+        for (size_t i = from; i < calls.size(); ++i)
+            if (calls[i].role == "DisableControlAction") controls.push_back(calls[i].args[1].Int());
+        return controls;
+    };
+    const std::vector<int> eAnd74 = {74, 38, 46, 51, 54, 86, 206, 101, 104};  // E's row, then H's (H presses 74)
+    const struct {
+        ButtonBinding binding;
+        std::vector<int> claims;
+    } cases[] = {
+        {{0x45, kNoKey, 74}, eAnd74},
+        {{0x48, kNoKey, 74}, {74, 101, 104}},                  // the key moved: E's controls are free again
+        {{0x45, kNoKey, 74}, eAnd74},                          // and back
+        {{kNoKey, kNoKey, 19}, {19}},                          // Alt's own: both Alt keys press only 19
+        {{kNoKey, kNoKey, 27}, {27, 172, 188}},                // the Up arrow presses 27
+        {{kNoKey, kNoKey, 45}, {45, 80, 140, 263}},            // R presses 45
+        {{0x60, 0x0D, kNoControl}, {18, 176, 191, 201, 215}},  // keypad 0 presses nothing
+        {{0x45, kNoKey, 74}, eAnd74},                          // after more sets than are kept
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(claimedBy(c.binding), c.claims) << "key " << c.binding.firstKey << ", control " << c.binding.control;
+        EXPECT_EQ(claimedBy(c.binding), c.claims) << "again, key " << c.binding.firstKey;
+    }
+}
+
 // The shop's prompt takes the context control for the frames it shows: a
 // press there opens the shop and turns on no headlights, also while it is
 // held on into the visit's fade; away from it the control is the game's.
