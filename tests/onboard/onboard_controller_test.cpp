@@ -317,6 +317,42 @@ TEST_F(OnBoardControllerTest, TheBridgePointOpensTheManagementMenuAndBackReopens
     EXPECT_TRUE(sim::FindEntity(player)->frozen);
 }
 
+// A change of character while the menu is open: the game removes the frozen
+// owner and another script's entity gets its number. Back, off the bridge
+// point, names that number no more: their entity is neither asked about nor
+// unfrozen as ours.
+TEST_F(OnBoardControllerTest, AnOwnerTheGameRemovedWhileTheMenuWasOpenIsForgottenNotAskedAbout) {
+    Build(1);
+    const int32_t owner = sim::PlayerPed();
+    sim::SetPlayerPosition(AsVec(yachtPositions.bridgePointPos));
+    StartFrames();
+    auto menuShowing = [] {
+        for (const sim::DrawnText& t : sim::LastFrame().texts)
+            if (t.text == "BRINECREST") return true;
+        return false;
+    };
+    ASSERT_TRUE(RunUntil(menuShowing, 20, "the management menu"));
+    sim::SwitchPlayerCharacter(sim::Joaat("player_one"));
+    sim::Entity& theirs = sim::CreateEntity(sim::EntityKind::Object, sim::Joaat("prop_bin_01a"), sim::Vec3{}, 0.0f,
+                                            "another script");
+    ASSERT_EQ(theirs.handle, owner) << "the lowest free number";
+    theirs.frozen = true;
+    sim::SetPlayerPosition(Offset(AsVec(yachtPositions.bridgePointPos), 5.0f, 0.0f, 0.0f));
+    RunFrames(2);
+
+    const size_t from = sim::Log().Size();
+    OnKeyboardMessage(0x08, 1, 0, 0, 0, 0, 0);  // Backspace down
+    RunFrames(10);
+    OnKeyboardMessage(0x08, 1, 0, 0, 0, 1, 1);
+    RunFrames(10);
+    EXPECT_FALSE(menuShowing());
+    EXPECT_EQ(heldOwner, 0);
+    for (size_t i = from; i < sim::Log().Size(); ++i)
+        for (const sim::Value& arg : sim::Log().All()[i].args)
+            EXPECT_FALSE(arg.kind == 'e' && arg.Int() == owner) << sim::Log().All()[i].Describe();
+    EXPECT_TRUE(sim::FindEntity(owner)->frozen) << "their entity untouched";
+}
+
 // ---- an ORION ---------------------------------------------------------------------------------
 
 // No jacuzzi: no guests, no prompt at a place, no swimwear; the passages and
