@@ -90,10 +90,14 @@ if(SOAK_SOURCES)
   add_executable(brinecrest_soak ${SOAK_SOURCES})
   target_link_libraries(brinecrest_soak PRIVATE brinecrest_test_support)
   target_compile_options(brinecrest_soak PRIVATE ${BRINECREST_WARNINGS})
-  # Long enough for each seed to reach every row of the soak's coverage table
-  # with the floors for that many frames; a few minutes each in this build.
-  foreach(seed 5 6 8)
-    add_test(NAME soak.seed${seed} COMMAND brinecrest_soak --seed ${seed} --frames 150000
+  # Seed and frames: each run reaches every row of the soak's coverage table
+  # with the floors for its frames (the player's choices depend on both, so
+  # a pair is kept together); a few minutes each in this build.
+  foreach(run "12 150000" "22 125000" "29 150000")
+    separate_arguments(run)
+    list(GET run 0 seed)
+    list(GET run 1 frames)
+    add_test(NAME soak.seed${seed} COMMAND brinecrest_soak --seed ${seed} --frames ${frames}
              WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/test_runs)
     set_tests_properties(soak.seed${seed} PROPERTIES TIMEOUT 900)
   endforeach()

@@ -106,8 +106,12 @@ bool OnBridgePoint(const Vector3& at) {
     return static_cast<double>(Distance3D(yachtPositions.bridgePointPos, at)) < kBridgeRadius;
 }
 
+// An owner that is no longer the player (a death's respawn, a change of
+// character) is the game's now, and its number may already name another
+// script's entity: it is forgotten without a word to it.
 void LetGoOfHeldOwner() {
-    if (heldOwner != 0 && DoesEntityExist(heldOwner)) FreezeEntityPosition(heldOwner, false);
+    if (heldOwner != 0 && heldOwner == PlayerPedId() && DoesEntityExist(heldOwner))
+        FreezeEntityPosition(heldOwner, false);
     heldOwner = 0;
 }
 
@@ -141,9 +145,8 @@ void UpdateOnBoard() {
         FreezeEntityPosition(owner, true);
         ManagementMenu();
         // Back leaves the owner frozen on the bridge point, for the menu to
-        // open again on the next pass; an owner the game took away while it
-        // was open (a death's respawn, a change of character) would never
-        // come back to it, so is let go.
+        // open again on the next pass; a player who is no longer on it (moved
+        // by the menu, or someone else now) is let go.
         heldOwner = owner;
         if (!OnBridgePoint(GetEntityCoords(PlayerPedId(), false))) LetGoOfHeldOwner();
     }

@@ -13,6 +13,7 @@
 #include "world/game_wait.h"
 #include "world/world_state.h"
 #include "world/yacht_entities.h"
+#include "world/yacht_spawn.h"
 
 // A slot whose entity the game says is gone forgets its handle: the game
 // may hand the number to another's entity, which must never be asked about
@@ -101,7 +102,10 @@ void DespawnYacht() {
     // section removes (the moored hull went when piloting began).
     // Should the game keep the hull past the bound, the next spawn finds it
     // and dresses it, which is what the game shows anyway.
-    // Once gone, the hull's handle is forgotten: the game may give it to another.
-    if (!piloting && WaitForGame(WaitFor::HullRemoval, [] { return !DoesEntityExist(yachtEntities.yachtRoot); }))
+    // The wait asks for the hull by its search, never by its handle: in the
+    // frame the section takes the hull away, the game may already have given
+    // that number to another script's entity, which would answer for it.
+    // Once gone, the hull's handle is forgotten.
+    if (!piloting && WaitForGame(WaitFor::HullRemoval, [] { return ClosestHull() == 0; }))
         yachtEntities.yachtRoot = 0;
 }

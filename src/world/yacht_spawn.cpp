@@ -30,12 +30,12 @@ constexpr float kNavBoxTurn = 90.0f;
 constexpr float kDegreesToRadians = 0.017453292f;
 constexpr int32_t kNavBoxFlags = 7;
 
+}  // namespace
+
 Object ClosestHull() {
     return GetClosestObjectOfType(anchorPosition.x, anchorPosition.y, anchorPosition.z, kHullSearchRadius, kHullModel,
                                   false, false, false);
 }
-
-}  // namespace
 
 bool SpawnYacht() {
     RecordStep("yacht build begun: model %d at anchorage %d", yachtRecord.model, yachtRecord.anchorage);

@@ -38,6 +38,11 @@ protected:
         });
         RunFrame();
     }
+    static bool ManagementMenuShowing() {
+        for (const sim::DrawnText& t : sim::LastFrame().texts)
+            if (t.text == "BRINECREST") return true;
+        return false;
+    }
 
     // The player `metres` north of the anchorage; the y values stay in one
     // binade of float, so the distance the game computes is exact.
@@ -300,21 +305,47 @@ TEST_F(OnBoardControllerTest, TheBridgePointOpensTheManagementMenuAndBackReopens
     const int32_t player = sim::PlayerPed();
     sim::SetPlayerPosition(AsVec(yachtPositions.bridgePointPos));
     StartFrames();
-    auto menuShowing = [] {
-        for (const sim::DrawnText& t : sim::LastFrame().texts)
-            if (t.text == "BRINECREST") return true;
-        return false;
-    };
-    ASSERT_TRUE(RunUntil(menuShowing, 20, "the management menu"));
+    ASSERT_TRUE(RunUntil(ManagementMenuShowing, 20, "the management menu"));
     RunFrames(30);
-    EXPECT_TRUE(menuShowing());
+    EXPECT_TRUE(ManagementMenuShowing());
     EXPECT_EQ(CallsOn("FreezeEntityPosition", player).size(), 1u);  // the menu holds the frame
 
     OnKeyboardMessage(0x08, 1, 0, 0, 0, 0, 0);  // Backspace down
     ASSERT_TRUE(RunUntil([&] { return CallsOn("FreezeEntityPosition", player).size() >= 2; }, 40, "the menu to reopen"));
     OnKeyboardMessage(0x08, 1, 0, 0, 0, 1, 1);
-    ASSERT_TRUE(RunUntil(menuShowing, 20, "the menu again"));
+    ASSERT_TRUE(RunUntil(ManagementMenuShowing, 20, "the menu again"));
     EXPECT_TRUE(sim::FindEntity(player)->frozen);
+}
+
+// A change of character while the menu is open: the game removes the frozen
+// owner and another script's entity gets its number. Back, off the bridge
+// point, names that number no more: their entity is neither asked about nor
+// unfrozen as ours.
+TEST_F(OnBoardControllerTest, AnOwnerTheGameRemovedWhileTheMenuWasOpenIsForgottenNotAskedAbout) {
+    Build(1);
+    const int32_t owner = sim::PlayerPed();
+    sim::SetPlayerPosition(AsVec(yachtPositions.bridgePointPos));
+    StartFrames();
+    ASSERT_TRUE(RunUntil(ManagementMenuShowing, 20, "the management menu"));
+    sim::SwitchPlayerCharacter(sim::Joaat("player_one"));
+    sim::Entity& theirs = sim::CreateEntity(sim::EntityKind::Object, sim::Joaat("prop_bin_01a"), sim::Vec3{}, 0.0f,
+                                            "another script");
+    ASSERT_EQ(theirs.handle, owner) << "the lowest free number";
+    theirs.frozen = true;
+    sim::SetPlayerPosition(Offset(AsVec(yachtPositions.bridgePointPos), 5.0f, 0.0f, 0.0f));
+    RunFrames(2);
+
+    const size_t from = sim::Log().Size();
+    OnKeyboardMessage(0x08, 1, 0, 0, 0, 0, 0);  // Backspace down
+    RunFrames(10);
+    OnKeyboardMessage(0x08, 1, 0, 0, 0, 1, 1);
+    RunFrames(10);
+    EXPECT_FALSE(ManagementMenuShowing());
+    EXPECT_EQ(heldOwner, 0);
+    for (size_t i = from; i < sim::Log().Size(); ++i)
+        for (const sim::Value& arg : sim::Log().All()[i].args)
+            EXPECT_FALSE(arg.kind == 'e' && arg.Int() == owner) << sim::Log().All()[i].Describe();
+    EXPECT_TRUE(sim::FindEntity(owner)->frozen) << "their entity untouched";
 }
 
 // ---- an ORION ---------------------------------------------------------------------------------

@@ -289,6 +289,7 @@ TEST_F(StreamingTest, TheDespawnFreesTheSeatsItEmptiesAndHandsBackTheSections) {
     guestAnimRestart = false;
     yachtSpawned = true;
     const int32_t hull = yachtEntities.yachtRoot;
+    const uint32_t hullModel = sim::FindEntity(hull)->model;
     anchorPosition = Vector3{anchorPosition.x + 300.0f, anchorPosition.y, anchorPosition.z};  // as piloting moves it
 
     const size_t from = sim::Log().Size();
@@ -311,18 +312,44 @@ TEST_F(StreamingTest, TheDespawnFreesTheSeatsItEmptiesAndHandsBackTheSections) {
     EXPECT_EQ(removed, expected);
     // It returns once the game has taken the hull away, asking about nothing
     // else meanwhile (but the clock that bounds the wait and each frame's
-    // mission flag).
+    // mission flag), and never by the hull's handle, which the game may hand
+    // on in the frame the hull goes.
     EXPECT_FALSE(sim::EntityExists(hull));
+    EXPECT_EQ(yachtEntities.yachtRoot, 0);
     size_t lastRemove = sim::Log().Size();
     while (sim::Log().All()[lastRemove - 1].role != "RemoveIpl") --lastRemove;
     ASSERT_LT(lastRemove, sim::Log().Size());
     for (size_t i = lastRemove; i < sim::Log().Size(); ++i) {
         if (sim::Log().All()[i].role == "GetGameTimer" || sim::Log().All()[i].role == "GetMissionFlag") continue;
-        EXPECT_EQ(sim::Log().All()[i].role, "DoesEntityExist");
-        EXPECT_EQ(sim::Log().All()[i].args[0].Int(), hull);
+        EXPECT_EQ(sim::Log().All()[i].role, "GetClosestObjectOfType");
+        EXPECT_EQ(static_cast<uint32_t>(sim::Log().All()[i].args[4].Int()), hullModel);
     }
     EXPECT_GT(sim::Log().All().back().frame, sim::Log().All()[lastRemove - 1].frame);
     EXPECT_TRUE(yachtSpawned) << "left to the callers";
+}
+
+// The frame the section takes the hull away, another script's entity may
+// get its number: the removal must not ask about that number, or it would
+// take their entity for the hull and wait for it to go.
+TEST_F(StreamingTest, TheHullsRemovalNeverAsksAboutItsNumberOnceAnotherScriptHasIt) {
+    yachtRecord.owned = 1;
+    ASSERT_TRUE(Spawn());
+    yachtSpawned = true;
+    const int32_t hull = yachtEntities.yachtRoot;
+    StartOnScript([] { DespawnYacht(); });
+    int32_t theirs = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (theirs == 0 && !sim::EntityExists(hull))
+                theirs = sim::CreateEntity(sim::EntityKind::Object, sim::kYachtHullModel, sim::Vec3{}, 0.0f,
+                                           "another script")
+                             .handle;
+            return ScriptFunctionDone();
+        },
+        400, "the despawn to return"));
+    ASSERT_EQ(theirs, hull) << "the lowest free number";
+    EXPECT_EQ(yachtEntities.yachtRoot, 0);
+    EXPECT_TRUE(sim::EntityExists(theirs)) << "their entity untouched";
 }
 
 struct RelocationCase {
