@@ -33,7 +33,7 @@ struct PlayedRow {
 };
 constexpr PlayedRow kPlayedRows[] = {
     {Played::Visit, "shop visits", 150},
-    {Played::Purchase, "purchases", 20},
+    {Played::Purchase, "purchases", 15},
     {Played::Refusal, "refusals", 10},
     {Played::Modification, "modifications", 10},
     {Played::Sale, "sales", 10},

@@ -115,17 +115,46 @@ std::string LogLines(const std::string& text) {
 
 // What a run wrote to each file: what it appended, or the whole file when
 // it wrote it anew.
+bool EndsWith(const std::string& text, const char* end) {
+    const size_t n = std::strlen(end);
+    return text.size() >= n && text.compare(text.size() - n, n, end) == 0;
+}
+
+// The log and its old copy as one stream of lines: the log is moved to the
+// old copy when the next line would pass its bound, and the flight
+// recorder's blocks, kept over a reload, can bring that moment on in one run
+// and not the other. What a run wrote is then what follows the log it began
+// with, in whichever of the two files it stands.
+std::string LogWritten(const std::map<std::string, std::string>& before,
+                       const std::map<std::string, std::string>& after, const std::string& log) {
+    const std::string old = log + ".old";
+    auto text = [](const std::map<std::string, std::string>& files, const std::string& path) {
+        const auto found = files.find(path);
+        return found == files.end() ? std::string() : found->second;
+    };
+    const std::string began = text(before, log);
+    const std::string stream =
+        (text(after, old) != text(before, old) ? text(after, old) : std::string()) + text(after, log);
+    if (stream.compare(0, began.size(), began) == 0) return LogLines(stream.substr(began.size()));
+    return LogLines("(written anew)\n" + stream);
+}
+
 std::map<std::string, std::string> Written(const std::map<std::string, std::string>& before,
                                            const std::map<std::string, std::string>& after) {
     std::map<std::string, std::string> written;
     for (const auto& [path, text] : after) {
+        if (EndsWith(path, ".log.old")) continue;
+        if (EndsWith(path, ".log")) {
+            const std::string part = LogWritten(before, after, path);
+            if (!part.empty()) written[path] = part;
+            continue;
+        }
         auto was = before.find(path);
         std::string part;
         if (was != before.end() && text.compare(0, was->second.size(), was->second) == 0)
             part = text.substr(was->second.size());
         else
             part = "(written anew)\n" + text;
-        if (path.size() > 4 && path.compare(path.size() - 4, 4, ".log") == 0) part = LogLines(part);
         if (!part.empty()) written[path] = part;
     }
     for (const auto& [path, text] : before)
