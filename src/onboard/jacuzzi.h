@@ -5,10 +5,9 @@
 // outfit the swimwear replaced.
 #pragma once
 
-#include "data/player_texts.h"  // the prompt's text
-
 #include <cstdint>
 
+#include "data/player_texts.h"  // the prompts' texts
 #include "host/game_calls.h"
 #include "host/game_types.h"
 #include "world/game_wait.h"

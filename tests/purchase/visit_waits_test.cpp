@@ -32,17 +32,23 @@ protected:
         EXPECT_FALSE(FileExists("Brinecrest/Brinecrest.sav"));
         EXPECT_TRUE(sim::FindCheckpoint(shopCheckpoint)->exists);
     }
+
+    // A new buyer's visit in which the PISCES is chosen and its hull part
+    // never loads: the rebuild gives up and the player is told.
+    void ChooseAPiscesWhosePartNeverLoads() {
+        sim::SetStat(CashStat(), 10000000);
+        MakeShopMarkers();
+        sim::SetModelMissing(kPiscesHullPart);
+        StartVisit(NewPurchaseVisit);
+        Choose(&purchaseRow, kPurchaseRows, kModelRow);
+        WaitForMenu("Choose model");
+        Choose(&modelRow, 4, 1);
+        ASSERT_TRUE(RunUntil([] { return !sim::FeedPosts().empty(); }, 1000, "the player told"));
+    }
 };
 
 TEST_F(VisitWaitsTest, APartThatNeverLoadsEndsTheVisitAtTheShop) {
-    sim::SetStat(CashStat(), 10000000);
-    MakeShopMarkers();
-    sim::SetModelMissing(kPiscesHullPart);
-    StartVisit(NewPurchaseVisit);
-    Choose(&purchaseRow, kPurchaseRows, kModelRow);
-    WaitForMenu("Choose model");
-    Choose(&modelRow, 4, 1);
-    ASSERT_TRUE(RunUntil([] { return !sim::FeedPosts().empty(); }, 1000, "the player told"));
+    ChooseAPiscesWhosePartNeverLoads();
     // The choice stays open (the option lists close only by the player);
     // back in the purchase menu, the visit ends without a second rebuild.
     const size_t fades = sim::Log().CountOf("DoScreenFadeOut");
@@ -58,14 +64,7 @@ TEST_F(VisitWaitsTest, APartThatNeverLoadsEndsTheVisitAtTheShop) {
 // What gave up in one visit stays in that visit: the next one shows each
 // choice rebuilt again.
 TEST_F(VisitWaitsTest, AVisitAfterOneWhosePartNeverLoadedRebuildsEachChoice) {
-    sim::SetStat(CashStat(), 10000000);
-    MakeShopMarkers();
-    sim::SetModelMissing(kPiscesHullPart);
-    StartVisit(NewPurchaseVisit);
-    Choose(&purchaseRow, kPurchaseRows, kModelRow);
-    WaitForMenu("Choose model");
-    Choose(&modelRow, 4, 1);
-    ASSERT_TRUE(RunUntil([] { return !sim::FeedPosts().empty(); }, 1000, "the player told"));
+    ChooseAPiscesWhosePartNeverLoads();
     Tap(kBackspace);
     WaitForVisitToEnd();
 
