@@ -109,6 +109,15 @@ struct GiveUpSeen {
 };
 std::vector<GiveUpSeen> giveUpsSeen;
 uint64_t blackGiveUps = 0;  // waits given up since the screen was last clear
+// The longest wait of each kind delivered since the screen was last clear:
+// one wait the game answers only near its bound (a fade another script
+// holds) and then a hull given up keep the same black screen that long.
+uint64_t blackWaitedMs[static_cast<size_t>(WaitFor::Count) + 1] = {};
+uint64_t BlackWaitedMs() {
+    uint64_t sum = 0;
+    for (uint64_t ms : blackWaitedMs) sum += ms;
+    return sum;
+}
 // The last frames a yacht hull stood, the screen was wholly black (a fade
 // out delivered), and the game reloaded.
 int lastHullSeen = -1;
@@ -678,7 +687,6 @@ void CheckEscape() {
 // player where the game put them, with no fade of its own.
 bool helmBefore = false;
 bool inTheBoatBefore = false;
-int32_t helmPedBefore = 0;
 
 // A docking begins with the player at the helm and ends, frames later, with
 // the player set on the bridge: that is no way out.
@@ -702,8 +710,6 @@ void CheckTheWayOutOfPiloting() {
         Fail("the way out of piloting moved the player from " + Where(PlaceSeenByTheScript()) + ", where the game put "
              "them, to " + Where(sim::PlayerPosition()));
     if (sim::Log().CountOf("DoScreenFadeOut") != 0) Fail("the way out of piloting faded the screen out over the game's");
-    if (helmPedBefore != 0 && sim::EntityExists(helmPedBefore) && sim::FindEntity(helmPedBefore)->frozen)
-        Fail("the way out of piloting left the ped at the helm frozen");
     if (PlayerFrozen()) Fail("the way out of piloting left the player frozen");
     if (yachtSpawned) Fail("the way out of piloting left the yacht built");
     Note("the game took the player from the helm; the yacht went back to anchorage " +
@@ -756,11 +762,13 @@ constexpr size_t kWaitFrameCalls = 7;  // a waiting frame asks no more than this
 std::string waitSignature;
 uint64_t waitSinceMs = 0;
 uint64_t waitBoundMs = 0;
+WaitFor waitKind = WaitFor::Count;  // Count: a poll not known here
 
 void CheckWaitBounds() {
     const auto& calls = sim::Log().All();
     std::string signature;
     uint64_t bound = kLongestWaitMs;
+    WaitFor kind = WaitFor::Count;
     bool matched = false;  // the hull's search also asks whether an entity exists
     bool waiting =
         calls.size() <= kWaitFrameCalls && !mainLoopPassedThisFrame && MenuTitle().empty() && !sim::KeyboardOpen();
@@ -772,6 +780,7 @@ void CheckWaitBounds() {
         for (const WaitPoll& w : kWaitPolls) {
             if (calls[i].role != w.role) continue;
             const uint64_t boundMs = static_cast<uint64_t>(WaitBoundMs(w.what));
+            if (!matched || boundMs > bound) kind = w.what;
             bound = matched ? std::max(bound, boundMs) : boundMs;
             matched = true;
         }
@@ -780,9 +789,14 @@ void CheckWaitBounds() {
     // A wait that lasted its whole bound was given up, told or not (a kind
     // already told is not told again): the black screen may last a bound more.
     const bool ended = !waitingThisFrame || signature != waitSignature;
-    if (ended && !waitSignature.empty() && sim::ClockMs() - waitSinceMs + 2 * sim::kDefaultFrameMs >= waitBoundMs &&
-        sim::ScreenBlackness() > 0.0f)
-        ++blackGiveUps;
+    if (ended && !waitSignature.empty() && sim::ScreenBlackness() > 0.0f) {
+        const uint64_t lasted = sim::ClockMs() - waitSinceMs;
+        uint64_t& waited = blackWaitedMs[static_cast<size_t>(waitKind)];
+        if (lasted + 2 * sim::kDefaultFrameMs >= waitBoundMs)
+            ++blackGiveUps;
+        else
+            waited = std::max(waited, lasted);
+    }
     if (!waitingThisFrame) {
         waitSignature.clear();
         return;
@@ -791,6 +805,7 @@ void CheckWaitBounds() {
         waitSignature = signature;
         waitSinceMs = sim::ClockMs();
         waitBoundMs = bound;
+        waitKind = kind;
         return;
     }
     // The bound counts from the first frame the wait lasted; a frame more
@@ -883,7 +898,6 @@ void BeforeFrame() {
     helmBefore = dockingActive && !reloadThisFrame;
     reloadThisFrame = false;
     inTheBoatBefore = pilotVehicle != 0 && sim::PlayerVehicle() == pilotVehicle;
-    helmPedBefore = pilotPed;
     deadBefore = sim::PlayerDead();
 }
 
@@ -905,13 +919,16 @@ void CheckFrame() {
     if (sim::ScreenBlackness() == 0.0f || (!MenuTitle().empty() && sim::ScreenBlackness() < 1.0f)) {
         blackSinceMs = sim::ClockMs();
         blackGiveUps = 0;
+        for (uint64_t& ms : blackWaitedMs) ms = 0;
     }
     // Each wait given up behind the same black screen may have taken its
-    // whole bound: a hull, then a fade that another script holds.
-    const uint64_t limit = kBlackLimitMs + blackGiveUps * kLongestWaitMs;
+    // whole bound: a hull, then a fade that another script holds; a wait
+    // answered late, as long as it took.
+    const uint64_t limit = kBlackLimitMs + blackGiveUps * kLongestWaitMs + BlackWaitedMs();
     if (sim::ClockMs() - blackSinceMs > limit)
         Fail("the screen has been black for " + std::to_string(limit) + " ms of game time, " +
-             std::to_string(blackGiveUps) + " waits given up");
+             std::to_string(blackGiveUps) + " waits given up, " + std::to_string(BlackWaitedMs()) +
+             " ms in waits answered late");
     mainLoopPassedThisFrame = mainLoopPasses != passesBefore;
     passesBefore = mainLoopPasses;
     CheckWaitBounds();

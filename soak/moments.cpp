@@ -34,8 +34,9 @@ namespace {
 
 // ---- fixed values ---------------------------------------------------------------------
 // A death while the player is held by something (a menu, a fade, the helm,
-// a seat, a vehicle): about one in this many such frames.
-constexpr uint32_t kHeldDeathOdds = 500;
+// a seat, a vehicle): about one in this many such frames. More often, a
+// shop visit seldom lived to its purchase; the moments behind lean for more.
+constexpr uint32_t kHeldDeathOdds = 4000;
 // Every wait of the script ends (its bounds in game time): a death inside a
 // shop visit (whose respawn leaves the showroom's hull waiting for a player
 // who is gone) and a mission that starts in a menu or at the helm may then
@@ -62,7 +63,7 @@ constexpr int kBlockHigh = 2000;
 // something (a menu, a fade, a visit, the helm, a seat), and in this many
 // while they are free; more often in a moment whose row is behind its pace
 // (MomentLean); the loading screen stays up to this many frames.
-constexpr uint32_t kHeldReloadOdds = 2500;
+constexpr uint32_t kHeldReloadOdds = 4000;
 constexpr uint32_t kHelmReloadOdds = 400;  // the helm is held for few frames
 constexpr uint32_t kFreeReloadOdds = 9000;
 constexpr int kLoadingScreenHigh = 400;

@@ -253,6 +253,13 @@ bool VehiclesNeeded() {
            r.seashark2 == 0 && r.seashark3 == 0 && r.seashark4 == 0;
 }
 
+// A vehicle row of the visit's menu set to something: a purchase or a
+// modification that brings the yacht a vehicle to ride.
+bool VehicleChosen() {
+    return chopper1Row != 0 || chopper2Row != 0 || boat1Row != 0 || boat2Row != 0 || seashark1Row != 0 ||
+           seashark2Row != 0 || seashark3Row != 0 || seashark4Row != 0;
+}
+
 bool BridgeWanted() {
     return Behind(Played::Modification) || Behind(Played::Sale) || Behind(Played::Relocation) || HelmWanted() ||
            MomentWanted(Moment::BridgeMenu) || JacuzziNeedsAnotherModel() || VehiclesNeeded() || ShopWanted();
@@ -327,11 +334,13 @@ void PurchaseMenuTurn() {
         Back("backs out of the shop");
         return;
     }
-    const bool buyWanted = Behind(Played::Purchase) || Behind(Played::Refusal) || Behind(Played::Modification);
+    const bool vehicleWanted = VehiclesNeeded() && !VehicleChosen();
+    const bool buyWanted = Behind(Played::Purchase) || Behind(Played::Refusal) || Behind(Played::Modification) ||
+                           (VehiclesNeeded() && VehicleChosen());
     switch (Pick({{45, MomentWanted(Moment::OptionList)},
                   {3, JacuzziNeedsAnotherModel()},
                   {3, MomentWanted(Moment::Keyboard)},
-                  {3, VehiclesNeeded()},
+                  {vehicleWanted ? 30 : 3, vehicleWanted},
                   {5, GiveUpBehind(WaitFor::Camera)},
                   {JacuzziNeedsAnotherModel() ? 2 : 23, buyWanted && !JacuzziNeedsAnotherModel()},
                   {6, false},
@@ -783,7 +792,7 @@ int CurrentCharacter() {
 
 bool BuyWanted() {
     return Behind(Played::Purchase) || Behind(Played::Modification) || Behind(Played::Refusal) ||
-           JacuzziNeedsAnotherModel();
+           JacuzziNeedsAnotherModel() || VehiclesNeeded();
 }
 
 int32_t RandomCash() {

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cinttypes>
@@ -215,11 +216,14 @@ void StopTheGame() {
 
 void Fail(const std::string& what) {
     std::printf("\nsoak: FAILED at frame %d (seed %" PRIu32 "): %s\n", frame, seed, what.c_str());
-    std::printf("  replay: brinecrest_soak --seed %" PRIu32 " --frames %d\n", seed, frame);
+    // The same budget: the player's leaning reads its pace from it, so a
+    // shorter run would play another game.
+    std::printf("  replay: brinecrest_soak --seed %" PRIu32 " --frames %d --watch %d\n", seed, frameBudget,
+                std::max(0, frame - 300));
     std::printf("  the player's last actions:\n");
     for (const std::string& action : trail) std::printf("    %s\n", action.c_str());
     std::printf("  the script's calls in the last frame (of %zu):\n%s\n", sim::Log().Size(),
-                sim::Log().Tail(40).c_str());
+                sim::Log().Tail(getenv("SOAK_TAIL") ? atoi(getenv("SOAK_TAIL")) : 40).c_str());
     std::printf("  the save file and settings are left in %s\n", folder.c_str());
     PrintProgress();
     std::fflush(stdout);
@@ -240,8 +244,8 @@ void Watchdog() {
         seen = now;
         if (stillFor < kWatchdogSeconds) continue;
         std::printf("\nsoak: FAILED at frame %d (seed %" PRIu32 "): the frame has not ended for %d s: the script "
-                    "runs without yielding\n  replay: brinecrest_soak --seed %" PRIu32 " --frames %d\n",
-                    now + 1, seed, kWatchdogSeconds, seed, now + 1);
+                    "runs without yielding\n  replay: brinecrest_soak --seed %" PRIu32 " --frames %d --watch %d\n",
+                    now + 1, seed, kWatchdogSeconds, seed, frameBudget, std::max(0, now - 299));
         std::fflush(stdout);
         std::_Exit(1);
     }

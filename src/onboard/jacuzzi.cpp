@@ -132,13 +132,11 @@ void StayInWater() {
 }
 
 // The player is someone else now: the ped that sat down is no longer ours to
-// keep in the water, so it is freed of the place, its clip stopped, and the
-// stay's dictionary given back. (A ped the game removed has nothing to free.)
+// keep in the water, and the stay's dictionary is given back. The old ped is
+// left as the game left it, never named again: the game may have removed it
+// and handed its number to another script's entity, even in this frame.
 void LetGoOfTheOldPed() {
-    if (DoesEntityExist(jacuzziPed)) {
-        DetachEntity(jacuzziPed, true, true);
-        StopAnimTask(jacuzziPed, jacuzziDict, jacuzziClip, kStopBlendOut);
-    }
+    jacuzziPed = 0;
     RemoveAnimDict(jacuzziDict);
     jacuzziState = kJacuzziOutside;
 }

@@ -55,11 +55,11 @@ Vector3 YachtPosition() { return GetEntityCoords(yachtEntities.yachtRoot, false)
 
 // ---- ending --------------------------------------------------------------------------
 // What every end of piloting shares: the docks go, the ped frozen at the helm
-// is let go, and once the yacht is moored the boat goes (the next pass makes
-// the "Yacht" blip at the anchorage).
+// is let go (0: none to let go), and once the yacht is moored the boat goes
+// (the next pass makes the "Yacht" blip at the anchorage).
 void LeaveTheHelm(Ped released) {
     for (Blip& blip : dockBlips) RemoveBlipIfHeld(blip);
-    FreezeEntityPosition(released, false);
+    if (released != 0) FreezeEntityPosition(released, false);
 }
 
 void ClearPiloting() {
@@ -166,10 +166,13 @@ void GiveUpPiloting(Object mooredHull) {
 [[gnu::noinline]] void SteerFrame() {
     // Control 75 keeps a player at the helm in the boat, so being out of it
     // means the game took them: a death, an arrest, a change of character.
-    // The yacht goes back to where it was moored, and the ped that was
-    // frozen at the helm is let go (after a change, no longer the player).
+    // The yacht goes back to where it was moored, and the ped frozen at the
+    // helm is let go while it is still the player. After a change of
+    // character it is forgotten without a call, as the game left it: the
+    // game may already have handed its number to another script's entity.
     if (!DoesEntityExist(pilotVehicle) || !IsPedInVehicle(PlayerPedId(), pilotVehicle, false)) {
-        AbandonTheHelm(DoesEntityExist(pilotPed) ? pilotPed : PlayerPedId());
+        const Ped player = PlayerPedId();
+        AbandonTheHelm(pilotPed == player ? player : 0);
         return;
     }
 

@@ -136,9 +136,9 @@ struct SwitchCase {
 class SwitchInTheWaterTest : public JacuzziScriptTest, public ::testing::WithParamInterface<SwitchCase> {};
 
 // The player becomes someone else while sitting in the water: the ped that
-// sat down is freed of its place and its clip stopped (when the game kept
-// it), the stay's dictionary is given back, and the new character is offered
-// a seat of his own.
+// sat down is left as the game left it and never named again (the game may
+// have handed its number on), the stay's dictionary is given back, and the
+// new character is offered a seat of his own.
 TEST_P(SwitchInTheWaterTest, TheOldPedIsLetGoAndTheNewOneOfferedASeat) {
     const SwitchCase c = GetParam();
     ASSERT_NO_FATAL_FAILURE(ComeAboard());
@@ -158,14 +158,11 @@ TEST_P(SwitchInTheWaterTest, TheOldPedIsLetGoAndTheNewOneOfferedASeat) {
 
     EXPECT_EQ(jacuzziState, kJacuzziOutside);
     EXPECT_EQ(sim::ClaimedAnimDicts(), std::set<std::string>{kBartenderDict});
+    for (size_t i = from; i < sim::Log().Size(); ++i)
+        for (const sim::Value& arg : sim::Log().All()[i].args)
+            EXPECT_FALSE(arg.kind == 'e' && arg.Int() == old) << sim::Log().All()[i].Describe();
     if (!c.oldPedRemoved) {
-        EXPECT_EQ(sim::FindEntity(old)->attachment.parent, 0) << "no longer held at the place";
-        EXPECT_EQ(sim::EntityAnimTime(old, kSeated03, "idle_a"), 0.0f) << "its clip stopped";
-        const std::vector<const sim::Call*> stops = CallsOn("StopAnimTask", old, from);
-        ASSERT_EQ(stops.size(), 1u);
-        EXPECT_EQ(stops[0]->args[1].text, kSeated03);
-        EXPECT_EQ(stops[0]->args[2].text, "idle_a");
-        EXPECT_EQ(CallsOn("DetachEntity", old, from).size(), 1u);
+        EXPECT_EQ(sim::FindEntity(old)->attachment.parent, yachtEntities.markers.jacuzziSeats[4]) << "as the game left it";
     }
     EXPECT_EQ(sim::Log().CountOf("DoScreenFadeOut"), 1u) << "only the entering fade";
     EXPECT_EQ(Help(), Texts{kEnterHelp});

@@ -631,7 +631,7 @@ TEST_P(WayOutTest, LeavingTheBoatMoorsTheYachtBackAndLeavesThePlayerWhereTheGame
     EXPECT_EQ(sim::ScreenBlackness(), 0.0f);
     EXPECT_FALSE(PlayerFrozen());
     if (c.how == LeftBy::Switch) {
-        EXPECT_FALSE(sim::FindEntity(helmsman)->frozen) << "the old character is let go";
+        EXPECT_TRUE(sim::FindEntity(helmsman)->frozen) << "the old character stays as the game left it";
     }
 
     // Nothing of piloting is left; the record and the save are as they were.
@@ -663,6 +663,31 @@ TEST_P(WayOutTest, LeavingTheBoatMoorsTheYachtBackAndLeavesThePlayerWhereTheGame
     EXPECT_FLOAT_EQ(sim::LiveCalmingQuads().front()->xLow, a.x - 200.0f);
     EXPECT_FLOAT_EQ(sim::WaveScale(), 0.02f);
     EXPECT_EQ(sim::Log().CountOf("DoScreenFadeOut"), 0u);
+}
+
+// A change of character at the helm where the helmsman sat: the game
+// removes the old ped and another script's entity gets its number. The end
+// of piloting names that number no more: their entity is neither asked
+// about nor unfrozen as ours.
+TEST_F(PilotingTest, AHelmsmanTheGameRemovedIsForgottenNotAskedAbout) {
+    ASSERT_NO_FATAL_FAILURE(StartMoored());
+    ASSERT_NO_FATAL_FAILURE(TakeTheHelm());
+    const int32_t helmsman = sim::PlayerPed();
+    sim::SwitchPlayerCharacter(sim::Joaat("player_one"));
+    sim::Entity& theirs = sim::CreateEntity(sim::EntityKind::Object, sim::Joaat("prop_bin_01a"), sim::Vec3{}, 0.0f,
+                                            "another script");
+    ASSERT_EQ(theirs.handle, helmsman) << "the lowest free number";
+    theirs.frozen = true;
+
+    const size_t from = sim::Log().Size();
+    ASSERT_TRUE(RunUntil([] { return !piloting; }, 60, "piloting to end"));
+    RunFrames(5);
+    for (size_t i = from; i < sim::Log().Size(); ++i)
+        for (const sim::Value& arg : sim::Log().All()[i].args)
+            EXPECT_FALSE(arg.kind == 'e' && arg.Int() == helmsman) << sim::Log().All()[i].Describe();
+    EXPECT_TRUE(sim::FindEntity(helmsman)->frozen) << "their entity untouched";
+    EXPECT_FALSE(PlayerFrozen());
+    EXPECT_FALSE(dockingActive);
 }
 
 INSTANTIATE_TEST_SUITE_P(
