@@ -857,7 +857,6 @@ void GiveCash(uint32_t statHash, int32_t amount) {
 
 void StartOwning(int32_t paid) { paidForYacht = paid; }
 
-bool WorldQuiet() { return quietFrames >= kQuietFrames; }
 bool ScriptWaiting() { return waitingThisFrame; }
 
 void BeforeReload() {

@@ -74,12 +74,7 @@ constexpr uint32_t kHeldSwitchOdds = 4000;
 
 // Missions: one starts about one in this many frames and lasts a few
 // hundred to a few thousand frames; most put the story map back at their
-// start or end. A mission that starts and ends while the script is inside a
-// visit or a menu (its main loop not passing) goes unseen: the script never
-// learns the map went back to story, and the yacht is never built again
-// until a reload (a fault of the script still to mend). Until then a
-// mission starts only when the player is free and nothing is being built.
-constexpr bool kMissionsAnywhere = false;
+// start or end, in whatever holds the player (a menu, a visit, a build).
 constexpr uint32_t kMissionOdds = 9000;
 constexpr uint32_t kMissionOddsBehind = 1500;  // while a row of a mission's moment is behind
 constexpr int kMissionLow = 300;
@@ -96,11 +91,6 @@ constexpr uint32_t kTroubleOddsBehind = 2500;
 constexpr int kTroubleLow = 300;
 constexpr int kTroubleHigh = 3000;
 constexpr int kHullFrames = 3;  // the sim's usual delivery
-// A shop visit that ends while its name movie still loads keeps the request
-// with nothing owned (a fault of the script still to mend). Until then the
-// name movies are withheld only from an owner: the trouble ends with the
-// ownership.
-constexpr bool kNameMoviesWithheldFromVisitors = false;
 // The jacuzzi's stay plays from a dictionary that the guests' release of the
 // same dictionary may leave unclaimed, so a game that then evicts it breaks
 // the stay's next clip (a fault of the script still to look into). Until
@@ -108,11 +98,6 @@ constexpr bool kNameMoviesWithheldFromVisitors = false;
 // ends as the player comes near it.
 constexpr bool kDictsWithheldAtTheJacuzzi = false;
 constexpr float kNearTheJacuzzi = 15.0f;
-// A shop visit's rebuild whose model wait gives up is followed by a wait for
-// the hull behind the same black screen, longer than the soak allows a black
-// screen to last (the script or the bound, still to look into). Until then
-// the models are withheld only outside shop visits.
-constexpr bool kModelsWithheldInVisits = false;
 // A change of character behind a black screen, as a purchase is paid for,
 // leaves open whose cash pays: the soak's book and the script may disagree
 // (still to look into). Until then the wheel is only used on a clear screen.
@@ -146,8 +131,6 @@ void FollowTheVisit() {
     if (sim::LiveCameras().empty() && ScreenClear() && (visitCamerasSeen || Frame() - clearSince > 120))
         visitUnderWay = false;
 }
-
-bool InAVisit() { return visitUnderWay || !sim::LiveCameras().empty(); }
 
 bool HeldBySomething() {
     return !MenuTitle().empty() || sim::KeyboardOpen() || !ScreenClear() || PlayerFrozen() || PlayerAttached() ||
@@ -304,11 +287,8 @@ const TroubleRow& RowOf(Trouble t) {
 void RollTrouble() {
     if (trouble != Trouble::kNone) {
         lastTrouble = Frame();
-        const bool visitorsSpared =
-            !kNameMoviesWithheldFromVisitors && trouble == Trouble::kMoviesGone && yachtRecord.owned != 1;
         const bool jacuzziSpared = !kDictsWithheldAtTheJacuzzi && trouble == Trouble::kDictsGone && NearTheJacuzzi();
-        const bool visitSpared = !kModelsWithheldInVisits && trouble == Trouble::kModelsGone && InAVisit();
-        if (Frame() < troubleEndsAt && !visitorsSpared && !jacuzziSpared && !visitSpared) return;
+        if (Frame() < troubleEndsAt && !jacuzziSpared) return;
         Note(std::string("it ends: ") + RowOf(trouble).what);
         SetTrouble(trouble, false);
         trouble = Trouble::kNone;
@@ -320,9 +300,7 @@ void RollTrouble() {
     if (Roll(behind.empty() ? kTroubleOdds : kTroubleOddsBehind) != 0) return;
     const Trouble next = behind.empty() ? kTroubleRows[Roll(sizeof kTroubleRows / sizeof kTroubleRows[0])].trouble
                                         : behind[Roll(static_cast<uint32_t>(behind.size()))];
-    if (!kNameMoviesWithheldFromVisitors && next == Trouble::kMoviesGone && yachtRecord.owned != 1) return;
     if (!kDictsWithheldAtTheJacuzzi && next == Trouble::kDictsGone && NearTheJacuzzi()) return;
-    if (!kModelsWithheldInVisits && next == Trouble::kModelsGone && InAVisit()) return;
     trouble = next;
     troubleEndsAt = Frame() + RollBetween(kTroubleLow, kTroubleHigh);
     lastTrouble = Frame();
@@ -383,7 +361,6 @@ void MaybeRunAMission() {
         lastTrouble = Frame();
         return;
     }
-    if (!kMissionsAnywhere && (!PlayerFree() || !WorldQuiet())) return;
     const Moment m = Moment::Mission;
     if (Roll(ReloadBehind(m) || DeathBehind(m) || SwitchBehind(m) ? kMissionOddsBehind : kMissionOdds) != 0) return;
     lastTrouble = Frame();

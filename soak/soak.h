@@ -88,8 +88,6 @@ void BeforeFrame();
 // restarted script has settled, and no call may name an entity of before.
 void BeforeReload();
 void AfterReload();
-// No build step, fade or load for a few frames.
-bool WorldQuiet();
 // The frame that just ended was one of a wait for the game: the script
 // showed nothing and answered nothing.
 bool ScriptWaiting();

@@ -77,7 +77,8 @@ void Enter(int32_t seat) {
     if (!IsContextKeyPressed()) return;
     RecordStep("jacuzzi prompt answered: entering at place %d", seat);
     jacuzziState = kJacuzziLoading;
-    FreezeEntityPosition(PlayerPedId(), true);
+    jacuzziPed = PlayerPedId();
+    FreezeEntityPosition(jacuzziPed, true);
     if (!FadeOutAndWait()) {
         FreezeEntityPosition(PlayerPedId(), false);
         jacuzziState = kJacuzziOutside;
@@ -212,18 +213,31 @@ void PlayIdleClip(Ped ped, const char* dictionary, const char* clip) {
     TaskPlayAnim(ped, dictionary, clip, 1.5f, -1.5f, -1, 0, 0.0f, false, false, false);
 }
 
-void CheckJacuzziSeats(const Vector3& player) {
+void FollowTheStay() {
+    if (jacuzziState == kJacuzziOutside) return;
+    const bool behindTheFade = jacuzziState == kJacuzziLoading || jacuzziState == kJacuzziLeaving;
     // After a change of character the old ped may still sit there, but the
-    // player is someone else, standing: the next free place must offer them
-    // a seat, not the way out.
-    // So too on the way out, behind the black screen, which then comes back:
-    // the new one is not set down at the centre.
-    const bool leaving = jacuzziState == kJacuzziLeaving;
-    const bool seated = jacuzziState == kJacuzziChoosingClip || jacuzziState == kJacuzziInWater;
-    if ((seated || leaving) && PlayerPedId() != jacuzziPed) {
+    // player is someone else: the next free place must offer them a seat,
+    // not the way out, and a black screen of the stay comes back (the new one
+    // is neither seated nor set down at the centre).
+    const Ped player = PlayerPedId();
+    if (player != jacuzziPed) {
         LetGoOfTheOldPed();
-        if (leaving) DoScreenFadeIn(kFadeMs);
+        if (behindTheFade) DoScreenFadeIn(kFadeMs);
+        return;
     }
+    // Sitting down goes on only at the place: a player the game has taken
+    // from it behind the fade (a death's respawn, an arrest) is let go.
+    if (jacuzziState != kJacuzziLoading) return;
+    if (Distance3D(yachtPositions.jacuzziCentrePos, GetEntityCoords(player, false)) < kNearJacuzzi) return;
+    RecordStep("jacuzzi: taken from the place while sitting down");
+    RemoveAnimDict(jacuzziDict);
+    FreezeEntityPosition(player, false);
+    jacuzziState = kJacuzziOutside;
+    DoScreenFadeIn(kFadeMs);
+}
+
+void CheckJacuzziSeats(const Vector3& player) {
     if (!(Distance3D(yachtPositions.jacuzziCentrePos, player) < kNearJacuzzi)) return;
     // One place a frame, the nearest (the lower on a tie): places stand close
     // enough that a player between two is within reach of both.

@@ -64,6 +64,11 @@ extern Ped outfitPed;            // start 0: the ped savedOutfit was taken from
 // The stay and the outfit state to their start values, at each start of the
 // script: a stay the game's reload cut short is over.
 void ResetJacuzzi();
+// Every pass, wherever the player is and whether or not the yacht is built:
+// a stay whose player the game took away (a change of character; a death's
+// respawn or an arrest away from the place while sitting down) ends, its
+// black screen coming back. No call while no stay is under way.
+void FollowTheStay();
 void CheckJacuzziSeats(const Vector3& player);
 // One step of the stay at place 1..8; may hold the fiber through a fade.
 void JacuzziSeat(int32_t seat);

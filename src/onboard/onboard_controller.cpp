@@ -118,6 +118,7 @@ void LetGoOfHeldOwner() {
 }  // namespace
 
 void UpdateOnBoard() {
+    FollowTheStay();
     if (!yachtSpawned) return;
     // One position for the whole frame, also after a passage has moved the
     // player: the bridge point and the jacuzzi react from the next frame.

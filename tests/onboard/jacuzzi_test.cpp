@@ -37,6 +37,7 @@ protected:
     void StartFrames() {
         StartOnScript([] {
             for (;;) {
+                FollowTheStay();
                 const Vector3 p = GetEntityCoords(PlayerPedId(), false);
                 CheckJacuzziSeats(p);
                 UpdateSwimwear(p);

@@ -377,6 +377,80 @@ TEST_F(OnBoardControllerTest, AnOrionHasPassagesAndTheBridgeButNoGuestsOrJacuzzi
     EXPECT_EQ(sim::Log().CountOf("GetEntityAnimTime"), 0u);
 }
 
+// ---- a stay the game cuts short -----------------------------------------------------------------
+
+enum class TakenBy { SwitchFarAway, SwitchWhereTheySat, DeathRespawningAway };
+struct TakenCase {
+    const char* name;
+    TakenBy how;
+    int32_t state;  // the stay's state when the game strikes: sitting down, or the way out
+};
+void PrintTo(const TakenCase& c, std::ostream* out) { *out << c.name; }
+
+class StayCutShortTest : public OnBoardControllerTest, public ::testing::WithParamInterface<TakenCase> {};
+
+// Behind one of the stay's fades (the dictionary not yet in, or the way out
+// not yet set down) the game takes the player away: another character,
+// beyond the on-board gates, or a respawn away from the yacht. The stay goes
+// on only at the place, so it ends wherever the player is now: the screen
+// comes back, the stay's dictionary goes, and the player is free where the
+// game put them.
+TEST_P(StayCutShortTest, TheScreenComesBackWhereverTheGamePutThePlayer) {
+    const TakenCase c = GetParam();
+    Build(1);
+    sim::SetPlayerPosition(Place(3));
+    StartFrames();
+    if (c.state == kJacuzziLoading) sim::SetAnimDictLoadFrames(1000000);  // never in
+    HoldContextKey(true);
+    ASSERT_TRUE(RunUntil([] { return jacuzziState != kJacuzziOutside && sim::ScreenBlackness() == 1.0f; }, 200,
+                         "the entering fade"));
+    HoldContextKey(false);
+    if (c.state == kJacuzziLeaving) {
+        ASSERT_TRUE(RunUntil([] { return jacuzziState == kJacuzziInWater && sim::ScreenBlackness() == 0.0f; }, 300,
+                             "the player in the water"));
+        HoldContextKey(true);
+        ASSERT_TRUE(RunUntil([] { return jacuzziState == kJacuzziLeaving && sim::ScreenBlackness() == 1.0f; }, 300,
+                             "the way out's fade"));
+        HoldContextKey(false);
+    }
+    ASSERT_EQ(jacuzziState, c.state);
+    const int32_t sat = sim::PlayerPed();
+    const sim::Vec3 away = Offset(AsVec(anchorPosition), 900.0f, 0.0f, 0.0f);  // beyond the far gate
+    switch (c.how) {
+        case TakenBy::SwitchFarAway: sim::SwitchPlayerCharacter(sim::Joaat("player_one"), away); break;
+        case TakenBy::SwitchWhereTheySat:
+            sim::SwitchPlayerCharacter(sim::Joaat("player_one"));
+            sim::SetPlayerPosition(away);
+            break;
+        case TakenBy::DeathRespawningAway:
+            sim::KillPlayer(away, 30);
+            yachtSpawned = false;  // the streaming lets the yacht go beyond its radius
+            break;
+    }
+    const size_t from = sim::Log().Size();
+    ASSERT_TRUE(RunUntil([] { return sim::ScreenBlackness() == 0.0f && !sim::PlayerDead(); }, 200,
+                         "the screen to come back"));
+    RunFrames(3);
+    EXPECT_EQ(jacuzziState, kJacuzziOutside);
+    EXPECT_EQ(sim::ClaimedAnimDicts(), std::set<std::string>{kBartenderDict});
+    EXPECT_FALSE(sim::FindEntity(sim::PlayerPed())->frozen);
+    EXPECT_EQ(sim::FindEntity(sim::PlayerPed())->attachment.parent, 0);
+    EXPECT_LT(sim::Distance(sim::PlayerPosition(), away), 1e-3f) << "where the game put them";
+    if (c.how != TakenBy::DeathRespawningAway) {
+        for (size_t i = from; i < sim::Log().Size(); ++i)
+            for (const sim::Value& arg : sim::Log().All()[i].args)
+                EXPECT_FALSE(arg.kind == 'e' && arg.Int() == sat) << sim::Log().All()[i].Describe();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stay, StayCutShortTest,
+    ::testing::Values(TakenCase{"SittingDownSwitchFarAway", TakenBy::SwitchFarAway, kJacuzziLoading},
+                      TakenCase{"SittingDownSwitchWhereTheySat", TakenBy::SwitchWhereTheySat, kJacuzziLoading},
+                      TakenCase{"SittingDownDeathRespawningAway", TakenBy::DeathRespawningAway, kJacuzziLoading},
+                      TakenCase{"LeavingSwitchFarAway", TakenBy::SwitchFarAway, kJacuzziLeaving}),
+    [](const ::testing::TestParamInfo<TakenCase>& p) { return std::string(p.param.name); });
+
 // Not built: nothing at all, not even the player's position.
 TEST_F(OnBoardControllerTest, NothingRunsWhileTheYachtIsNotBuilt) {
     Build(1, {3});
