@@ -158,9 +158,7 @@ TEST_P(SwitchInTheWaterTest, TheOldPedIsLetGoAndTheNewOneOfferedASeat) {
 
     EXPECT_EQ(jacuzziState, kJacuzziOutside);
     EXPECT_EQ(sim::ClaimedAnimDicts(), std::set<std::string>{kBartenderDict});
-    for (size_t i = from; i < sim::Log().Size(); ++i)
-        for (const sim::Value& arg : sim::Log().All()[i].args)
-            EXPECT_FALSE(arg.kind == 'e' && arg.Int() == old) << sim::Log().All()[i].Describe();
+    EXPECT_TRUE(harness::NoCallNamesSince(old, from));
     if (!c.oldPedRemoved) {
         EXPECT_EQ(sim::FindEntity(old)->attachment.parent, yachtEntities.markers.jacuzziSeats[4]) << "as the game left it";
     }

@@ -342,9 +342,7 @@ TEST_F(OnBoardControllerTest, AnOwnerTheGameRemovedWhileTheMenuWasOpenIsForgotte
     RunFrames(10);
     EXPECT_FALSE(ManagementMenuShowing());
     EXPECT_EQ(heldOwner, 0);
-    for (size_t i = from; i < sim::Log().Size(); ++i)
-        for (const sim::Value& arg : sim::Log().All()[i].args)
-            EXPECT_FALSE(arg.kind == 'e' && arg.Int() == owner) << sim::Log().All()[i].Describe();
+    EXPECT_TRUE(harness::NoCallNamesSince(owner, from));
     EXPECT_TRUE(sim::FindEntity(owner)->frozen) << "their entity untouched";
 }
 
@@ -437,9 +435,7 @@ TEST_P(StayCutShortTest, TheScreenComesBackWhereverTheGamePutThePlayer) {
     EXPECT_EQ(sim::FindEntity(sim::PlayerPed())->attachment.parent, 0);
     EXPECT_LT(sim::Distance(sim::PlayerPosition(), away), 1e-3f) << "where the game put them";
     if (c.how != TakenBy::DeathRespawningAway) {
-        for (size_t i = from; i < sim::Log().Size(); ++i)
-            for (const sim::Value& arg : sim::Log().All()[i].args)
-                EXPECT_FALSE(arg.kind == 'e' && arg.Int() == sat) << sim::Log().All()[i].Describe();
+        EXPECT_TRUE(harness::NoCallNamesSince(sat, from));
     }
 }
 

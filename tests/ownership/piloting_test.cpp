@@ -682,9 +682,7 @@ TEST_F(PilotingTest, AHelmsmanTheGameRemovedIsForgottenNotAskedAbout) {
     const size_t from = sim::Log().Size();
     ASSERT_TRUE(RunUntil([] { return !piloting; }, 60, "piloting to end"));
     RunFrames(5);
-    for (size_t i = from; i < sim::Log().Size(); ++i)
-        for (const sim::Value& arg : sim::Log().All()[i].args)
-            EXPECT_FALSE(arg.kind == 'e' && arg.Int() == helmsman) << sim::Log().All()[i].Describe();
+    EXPECT_TRUE(harness::NoCallNamesSince(helmsman, from));
     EXPECT_TRUE(sim::FindEntity(helmsman)->frozen) << "their entity untouched";
     EXPECT_FALSE(PlayerFrozen());
     EXPECT_FALSE(dockingActive);

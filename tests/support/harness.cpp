@@ -148,6 +148,15 @@ size_t ExpectFadedOutFirst(size_t from) {
                                          << first.frame;
 }
 
+::testing::AssertionResult NoCallNamesSince(int32_t entity, size_t from) {
+    const std::vector<sim::Call>& calls = sim::Log().All();
+    for (size_t i = from; i < calls.size(); ++i)
+        for (const sim::Value& arg : calls[i].args)
+            if (arg.kind == 'e' && arg.Int() == entity)
+                return ::testing::AssertionFailure() << "#" << entity << " named by " << calls[i].Describe();
+    return ::testing::AssertionSuccess();
+}
+
 void WalkPlayerTo(const sim::Vec3& target, float metresPerFrame) {
     for (;;) {
         const sim::Vec3 at = sim::PlayerPosition();

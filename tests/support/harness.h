@@ -53,6 +53,11 @@ size_t ExpectFadedOutFirst(size_t from);
 // sim::GameActions()); else fails, naming the first job and its frame.
 ::testing::AssertionResult NoGameActionsSince(size_t from = 0);
 
+// No call since the index given (of sim::Log()) names the entity handle:
+// one the game may have handed to another script's entity is never ours to
+// ask about or touch. Else fails, naming the first such call.
+::testing::AssertionResult NoCallNamesSince(int32_t entity, size_t from);
+
 // Runs one frame, in which a mission has just started: the script read the
 // mission flag in it and holds the mission as running. Every frame reads the
 // flag, whoever waits in it (the main loop, a menu, a wait, the keyboard).
