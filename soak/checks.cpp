@@ -143,6 +143,19 @@ int CharacterIndex() {
     return 0;
 }
 
+// The character whose cash the script read last (-1 none since the last
+// purchase, refusal or sale told): a change of character behind the
+// payment's black screen, after the read, leaves the one who paid or was
+// refused as that reader.
+int cashReadBy = -1;
+void SeeCashReads() {
+    for (const sim::Call& call : sim::Log().All()) {
+        if (call.role != "StatGetInt" || call.args.empty()) continue;
+        for (int c = 0; c < 3; ++c)
+            if (static_cast<uint32_t>(call.args[0].Int()) == cashStats[c]) cashReadBy = c;
+    }
+}
+
 // "COST : $1 234" or "COST : -$750 000".
 int64_t ParseCost(const std::string& line) {
     const bool refund = line.rfind("COST : -$", 0) == 0;
@@ -168,7 +181,7 @@ void ExpectCash(int character, int64_t want, const std::string& why) {
 }
 
 void OnPost(const sim::FeedPost& post) {
-    const int c = CharacterIndex();
+    const int c = cashReadBy >= 0 ? cashReadBy : CharacterIndex();
     const int64_t cash = expectedCash[c];
     if (post.body == "Thank you for your purchase. Enjoy your yacht!") {
         if (!costSeen) Fail("a purchase went through without a cost line shown");
@@ -178,11 +191,13 @@ void OnPost(const sim::FeedPost& post) {
         paidForYacht += costShown;
         ExpectCash(c, expectedCash[c], "after paying the cost line's " + Money(costShown));
         Count(costSeenOwned ? Played::Modification : Played::Purchase);
+        cashReadBy = -1;
         Note("bought for " + Money(costShown));
     } else if (post.body == "Sorry, not enought money to purchase this yacht.") {
         if (costSeen && cash - costShown > 0)
             Fail("refused a purchase of " + Money(costShown) + " with " + Money(cash) + " in hand");
         Count(Played::Refusal);
+        cashReadBy = -1;
         Note("refused: " + Money(costShown) + " with " + Money(cash));
     } else if (post.body == "You've sold your yacht") {
         if (!salePaid) expectedCash[c] = ClampToInt32(cash + paidForYacht);
@@ -191,6 +206,7 @@ void OnPost(const sim::FeedPost& post) {
         Note("sold for " + Money(paidForYacht));
         paidForYacht = 0;
         Count(Played::Sale);
+        cashReadBy = -1;
     } else if (post.body == "Sorry, your yacht could not be saved, so nothing was charged." ||
                post.body == "Sorry, your yacht could not be saved, so it was not sold." ||
                post.body == "Sorry, your yacht could not be saved, so it was not moved.") {
@@ -239,6 +255,7 @@ void OnPost(const sim::FeedPost& post) {
 void SeeTheSalePaid();  // see the save file below
 
 void CheckPostsAndCash() {
+    SeeCashReads();
     SeeTheSalePaid();
     const auto& posts = sim::FeedPosts();
     for (; postsSeen < posts.size(); ++postsSeen) OnPost(posts[postsSeen]);

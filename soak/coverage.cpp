@@ -23,7 +23,7 @@ namespace soak {
 namespace {
 
 // ---- rows and floors --------------------------------------------------------------------------
-// Floors a million frames, below what each of seeds 1..8 plays in a million
+// Floors a million frames, below what each of seeds 1..14 plays in a million
 // frames: a seed plays each row several times at the least, and a row that
 // stops being reached fails the run.
 struct PlayedRow {
@@ -33,10 +33,10 @@ struct PlayedRow {
 };
 constexpr PlayedRow kPlayedRows[] = {
     {Played::Visit, "shop visits", 150},
-    {Played::Purchase, "purchases", 15},
+    {Played::Purchase, "purchases", 20},
     {Played::Refusal, "refusals", 10},
-    {Played::Modification, "modifications", 10},
-    {Played::Sale, "sales", 10},
+    {Played::Modification, "modifications", 15},
+    {Played::Sale, "sales", 15},
     {Played::Relocation, "relocations", 15},
     {Played::Piloting, "pilotings", 30},
     {Played::Docking, "dockings", 15},
@@ -68,11 +68,10 @@ constexpr MomentRow kMomentRows[] = {
     {Moment::OptionList, "an option list", 10, 10, 5, 3},
     {Moment::BridgeMenu, "the bridge menu", 5, 5, 5, 20},
     {Moment::Keyboard, "the keyboard", 5, 5, 5, 40},
-    // (No change of character behind a black screen yet: see moments.cpp.)
-    {Moment::BlackScreen, "a black screen", 10, 10, 0, 3},
+    {Moment::BlackScreen, "a black screen", 10, 10, 5, 3},
     {Moment::Helm, "the helm", 10, 5, 5, 10},
     {Moment::Jacuzzi, "the jacuzzi", 5, 5, 5, 30},
-    {Moment::Vehicle, "a yacht vehicle", 2, 2, 2, 60},  // rides are few and short
+    {Moment::Vehicle, "a yacht vehicle", 3, 3, 3, 60},  // rides are few and short
     {Moment::Dead, "death's respawn", 10, 0, 0, 10},
 };
 static_assert(sizeof kMomentRows / sizeof kMomentRows[0] == static_cast<size_t>(Moment::Count), "a row each");

@@ -91,27 +91,6 @@ constexpr uint32_t kTroubleOddsBehind = 2500;
 constexpr int kTroubleLow = 300;
 constexpr int kTroubleHigh = 3000;
 constexpr int kHullFrames = 3;  // the sim's usual delivery
-// The jacuzzi's stay plays from a dictionary that the guests' release of the
-// same dictionary may leave unclaimed, so a game that then evicts it breaks
-// the stay's next clip (a fault of the script still to look into). Until
-// then the dictionaries are withheld only away from the jacuzzi: the trouble
-// ends as the player comes near it.
-constexpr bool kDictsWithheldAtTheJacuzzi = false;
-constexpr float kNearTheJacuzzi = 15.0f;
-// A change of character behind a black screen, as a purchase is paid for,
-// leaves open whose cash pays: the soak's book and the script may disagree
-// (still to look into). Until then the wheel is only used on a clear screen.
-constexpr bool kSwitchesBehindBlackScreens = false;
-// A death behind the jacuzzi's fade as the player sits down, with a respawn
-// away from it, leaves the screen black: the stay's loading goes on only at
-// the place (a fault of the script still to mend). Until then no death
-// strikes then.
-constexpr bool kDeathWhileSittingDown = false;
-
-bool NearTheJacuzzi() {
-    const Vector3& c = yachtPositions.jacuzziCentrePos;
-    return yachtSpawned && sim::Distance(sim::PlayerPosition(), sim::Vec3{c.x, c.y, c.z}) < kNearTheJacuzzi;
-}
 
 // ---- death and arrest ---------------------------------------------------------------------
 const sim::Vec3 kHospitals[] = {
@@ -140,7 +119,6 @@ bool HeldBySomething() {
 void MaybeStrike() {
     if (ManagementMenuOpen()) bridgeMenuSeen = Frame();
     if (sim::PlayerDead() || !HeldBySomething()) return;
-    if (!kDeathWhileSittingDown && jacuzziState == kJacuzziLoading) return;
     if (!kDeathInShopVisits && (visitUnderWay || !sim::LiveCameras().empty())) return;
     if (!kDeathInMenus) {
         if (!MenuTitle().empty() || sim::KeyboardOpen() || Frame() - bridgeMenuSeen < kBridgeFlowFrames) return;
@@ -155,7 +133,6 @@ void MaybeStrike() {
 // The character wheel is the player's in whatever holds them.
 void MaybeSwitch() {
     if (sim::PlayerDead() || !HeldBySomething() || dockingActive || PlayerAttached()) return;
-    if (!kSwitchesBehindBlackScreens && !ScreenClear()) return;
     const Moment m = MomentNow();
     if (Roll(SwitchBehind(m) ? kHeldSwitchOdds / (MomentLean(m) * 4) : kHeldSwitchOdds) != 0) return;
     Note("changes character in " + Situation() + ":");
@@ -287,8 +264,7 @@ const TroubleRow& RowOf(Trouble t) {
 void RollTrouble() {
     if (trouble != Trouble::kNone) {
         lastTrouble = Frame();
-        const bool jacuzziSpared = !kDictsWithheldAtTheJacuzzi && trouble == Trouble::kDictsGone && NearTheJacuzzi();
-        if (Frame() < troubleEndsAt && !jacuzziSpared) return;
+        if (Frame() < troubleEndsAt) return;
         Note(std::string("it ends: ") + RowOf(trouble).what);
         SetTrouble(trouble, false);
         trouble = Trouble::kNone;
@@ -300,7 +276,6 @@ void RollTrouble() {
     if (Roll(behind.empty() ? kTroubleOdds : kTroubleOddsBehind) != 0) return;
     const Trouble next = behind.empty() ? kTroubleRows[Roll(sizeof kTroubleRows / sizeof kTroubleRows[0])].trouble
                                         : behind[Roll(static_cast<uint32_t>(behind.size()))];
-    if (!kDictsWithheldAtTheJacuzzi && next == Trouble::kDictsGone && NearTheJacuzzi()) return;
     trouble = next;
     troubleEndsAt = Frame() + RollBetween(kTroubleLow, kTroubleHigh);
     lastTrouble = Frame();

@@ -55,7 +55,11 @@ void BuyYacht() {
     if (!SaveAtMooring()) {
         yachtRecord = before;
         amountDue = dueBefore;
-        saveFailed = true;
+        // Select held on "BUY YACHT" tries again after a purchase that went
+        // through: a try with nothing to charge that cannot be saved leaves
+        // that purchase standing, and the player is told of it alone, not
+        // that nothing was charged.
+        if (!purchaseMade || dueBefore != 0) saveFailed = true;
         return;
     }
 

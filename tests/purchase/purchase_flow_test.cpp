@@ -160,6 +160,29 @@ TEST_F(PurchaseFlowTest, APurchaseThatGoesThroughOnALaterTryIsToldAloneAndPaidOn
     EXPECT_EQ(PostBodies(), std::vector<std::string>{kThankYou});
 }
 
+// The other way round: the first try goes through, then the folder refuses
+// the held select's tries, which have nothing left to charge. The purchase
+// stands and is the one thing the player is told.
+TEST_F(PurchaseFlowTest, TriesAfterAPurchaseThatCannotBeSavedLeaveItStandingAndToldAlone) {
+    sim::SetStat(CashStat(), 700000);
+    StartVisit(NewPurchaseVisit);
+    Highlight(&purchaseRow, kPurchaseRows, kBuyRow);
+    sim::HoldKey(kEnter);
+    ASSERT_TRUE(RunUntil([] { return sim::Log().CountOf("StatGetInt") >= 1; }, 300, "the first try"));
+    RunFrames(3);
+    ASSERT_EQ(Saved("M1"), "1");
+    ASSERT_TRUE(harness::MakeFolderReadOnly(folder, "Brinecrest"));
+    RunFrames(40);
+    Release(kEnter);
+    WaitForVisitToEnd();
+    harness::MakeWritableAgain();
+    EXPECT_GE(sim::Log().CountOf("StatGetInt"), 2u) << "the held select tried again";
+    EXPECT_EQ(sim::Stat(CashStat()), 100000);
+    EXPECT_EQ(Saved("M2"), "600000");
+    EXPECT_EQ(yachtRecord.owned, 1);
+    EXPECT_EQ(PostBodies(), std::vector<std::string>{kThankYou});
+}
+
 TEST_F(PurchaseFlowTest, LeavingWithBackOrExitPutsThePlayerBackAtTheShopWithNothingBoughtOrTold) {
     sim::SetStat(CashStat(), 10000000);
     StartVisit(NewPurchaseVisit);
