@@ -110,8 +110,7 @@ bool OnBridgePoint(const Vector3& at) {
 // character) is the game's now, and its number may already name another
 // script's entity: it is forgotten without a word to it.
 void LetGoOfHeldOwner() {
-    if (heldOwner != 0 && heldOwner == PlayerPedId() && DoesEntityExist(heldOwner))
-        FreezeEntityPosition(heldOwner, false);
+    LetGoIfStillThePlayer(heldOwner);
     heldOwner = 0;
 }
 

@@ -55,11 +55,11 @@ Vector3 YachtPosition() { return GetEntityCoords(yachtEntities.yachtRoot, false)
 
 // ---- ending --------------------------------------------------------------------------
 // What every end of piloting shares: the docks go, the ped frozen at the helm
-// is let go (0: none to let go), and once the yacht is moored the boat goes
-// (the next pass makes the "Yacht" blip at the anchorage).
-void LeaveTheHelm(Ped released) {
+// is let go while it is still the player, and once the yacht is moored the
+// boat goes (the next pass makes the "Yacht" blip at the anchorage).
+void LeaveTheHelm() {
     for (Blip& blip : dockBlips) RemoveBlipIfHeld(blip);
-    if (released != 0) FreezeEntityPosition(released, false);
+    LetGoIfStillThePlayer(pilotPed);
 }
 
 void ClearPiloting() {
@@ -79,7 +79,7 @@ void Dock(int32_t anchorage) {
     // The exit control, if held now, stays the script's through the fade:
     // else the player would leave the boat behind the black screen.
     ClaimedControlHeld(kExitVehicleControl);
-    LeaveTheHelm(PlayerPedId());
+    LeaveTheHelm();
     RelocateYacht();
     ClearPiloting();
     interactionBusy = false;
@@ -89,8 +89,8 @@ void Dock(int32_t anchorage) {
 // character) and has put them somewhere of its own, behind its own screen:
 // the yacht goes back to its anchorage without a fade or a move of ours, and
 // streams in there when the player comes near.
-void AbandonTheHelm(Ped released) {
-    LeaveTheHelm(released);
+void AbandonTheHelm() {
+    LeaveTheHelm();
     MoorAtRecordAnchorage();
     ClearPiloting();
 }
@@ -167,12 +167,9 @@ void GiveUpPiloting(Object mooredHull) {
     // Control 75 keeps a player at the helm in the boat, so being out of it
     // means the game took them: a death, an arrest, a change of character.
     // The yacht goes back to where it was moored, and the ped frozen at the
-    // helm is let go while it is still the player. After a change of
-    // character it is forgotten without a call, as the game left it: the
-    // game may already have handed its number to another script's entity.
+    // helm is let go (after a change of character, left as the game left it).
     if (!DoesEntityExist(pilotVehicle) || !IsPedInVehicle(PlayerPedId(), pilotVehicle, false)) {
-        const Ped player = PlayerPedId();
-        AbandonTheHelm(pilotPed == player ? player : 0);
+        AbandonTheHelm();
         return;
     }
 

@@ -108,6 +108,10 @@ void PlacePlayer(const Vector3& at, bool flag) {
     SetEntityCoordsNoOffset(PlayerPedId(), at.x, at.y, at.z, false, false, flag);
 }
 
+void LetGoIfStillThePlayer(Ped frozen) {
+    if (frozen != 0 && frozen == PlayerPedId()) FreezeEntityPosition(frozen, false);
+}
+
 void CalmWaterAt(const Vector3& centre, float waveScale) {
     CalmWaterOff();
     // -1 when the game has no area free: then none is held, and none is

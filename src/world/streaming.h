@@ -62,3 +62,8 @@ void MoorAtRecordAnchorage();
 // Moves the player's ped; `flag` is the game call's third keep flag (set only
 // when boarding after a purchase).
 void PlacePlayer(const Vector3& at, bool flag = false);
+// Unfreezes a ped the script froze (on the bridge, at the helm) only while it
+// is still the player's. After a change of character the old ped is left as
+// the game left it and never named: the game may have removed it and handed
+// its number to another script's entity, even in the frame the script looks.
+void LetGoIfStillThePlayer(Ped frozen);
