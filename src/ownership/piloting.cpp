@@ -100,11 +100,11 @@ void AbandonTheHelm() {
 // let go where they stand, and the streaming builds the moored yacht again.
 // The moored hull is the map section's: it goes with the section, never by
 // a delete.
-void GiveUpPiloting(Object mooredHull) {
+void GiveUpPiloting() {
     RecordStep("piloting given up");
     if (DoesEntityExist(pilotVehicle)) DeleteVehicle(&pilotVehicle);
     DeleteObjectIfLive(yachtEntities.pilotHull);
-    if (yachtEntities.yachtRoot != mooredHull) DeleteObjectIfLive(yachtEntities.yachtRoot);
+    DeleteObjectIfLive(yachtEntities.yachtRoot);  // the pilot build's own, if made
     piloting = false;
     yachtSpawned = false;  // first, so the boards (released at the start) are not begun again
     DespawnYacht();
@@ -113,16 +113,19 @@ void GiveUpPiloting(Object mooredHull) {
 
 [[gnu::noinline]] void StartPiloting() {
     pilotRequested = false;
-    const Object mooredHull = yachtEntities.yachtRoot;
-    float heading = GetEntityHeading(mooredHull);
+    float heading = GetEntityHeading(yachtEntities.yachtRoot);  // the moored hull's
     piloting = true;
     RecordStep("piloting started");
     CalmWaterOff();     // the moored yacht's calm water goes
     TearDownYacht();
+    // The moored hull goes with its map section, and the game may hand its
+    // number out again at once (to the pilot build's own root, even): it
+    // names nothing of ours any more.
+    yachtEntities.yachtRoot = 0;
 
     StartBuild();
     if (!LoadModel(kPilotBoatModel)) {
-        GiveUpPiloting(mooredHull);
+        GiveUpPiloting();
         return;
     }
     float waterHeight = 0.0f;
@@ -136,7 +139,7 @@ void GiveUpPiloting(Object mooredHull) {
     SetEntityCollision(pilotVehicle, false, true);
 
     if (!SpawnPilotYacht()) {
-        GiveUpPiloting(mooredHull);
+        GiveUpPiloting();
         return;
     }
     // Where piloting began, for the rest of it (the boards and the on-board

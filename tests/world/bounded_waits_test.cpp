@@ -359,20 +359,38 @@ namespace {
 
 // The helm asked for, and a model of the pilot build never loads: piloting
 // does not start, what it made goes, the player is let go on the bridge and
-// the moored yacht is built again at once; told once.
+// the moored yacht is built again at once; told once. (With the hull's model
+// missing, the pilot root is made first, under the number the moored hull
+// gave back as its section went.)
 class PilotWaitTest : public BoundedWaitsTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(PilotWaitTest, APilotBuildThatCannotLoadLeavesTheYachtMoored) {
-    const uint32_t missing = std::string(GetParam()) == "boat" ? 0xC1CE1183u : sim::Joaat("apa_mp_apa_yacht_win");
+    const std::string which = GetParam();
+    const uint32_t missing = which == "boat"   ? 0xC1CE1183u
+                             : which == "root" ? sim::Joaat("apa_mp_apa_yacht_win")
+                                               : sim::kYachtHullModel;
     StartOwnedNearTheYacht();
     ASSERT_TRUE(RunUntil([] { return yachtSpawned && nameBoardState == 3; }, 2000, "the moored yacht"));
     const std::string save = ReadFile("Brinecrest/Brinecrest.sav");
     sim::SetModelMissing(missing);
     sim::SetPlayerPosition(sim::WorldPosition(yachtEntities.markers.bridgeArrival));
     sim::FindEntity(sim::PlayerPed())->frozen = true;
+    const int32_t mooredHull = yachtEntities.yachtRoot;
     pilotRequested = true;
+    if (which == "boat") {
+        // Another script's entity takes the number the moored hull gave back:
+        // the give-up must not take it for ours.
+        ASSERT_TRUE(RunUntil([&] { return !sim::EntityExists(mooredHull); }, 300, "the moored hull to go"));
+        const sim::Entity& theirs = sim::CreateEntity(sim::EntityKind::Object, sim::Joaat("prop_bin_01a"),
+                                                      sim::Vec3{}, 0.0f, "another script");
+        ASSERT_EQ(theirs.handle, mooredHull) << "the lowest free number";
+    }
     ASSERT_TRUE(UntilTold(1, FramesOfMs(10000) + 200));
     ExpectToldOnce("~y~Yacht not built", "did not load one of its models", "a model did not load");
+    sim::SetModelMissing(missing, false);
+    if (which == "boat") {
+        EXPECT_TRUE(sim::EntityExists(mooredHull)) << "their entity untouched";
+    }
     EXPECT_FALSE(piloting);
     EXPECT_FALSE(dockingActive);
     EXPECT_FALSE(PlayerFrozen());
@@ -387,6 +405,6 @@ TEST_P(PilotWaitTest, APilotBuildThatCannotLoadLeavesTheYachtMoored) {
     EXPECT_EQ(sim::FeedPosts().size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Waits, PilotWaitTest, ::testing::Values("boat", "root"));
+INSTANTIATE_TEST_SUITE_P(Waits, PilotWaitTest, ::testing::Values("boat", "root", "hull"));
 
 }  // namespace
