@@ -93,7 +93,7 @@ if(SOAK_SOURCES)
   # Seed and frames: each run reaches every row of the soak's coverage table
   # with the floors for its frames (the player's choices depend on both, so
   # a pair is kept together); a few minutes each in this build.
-  foreach(run "12 150000" "22 125000" "29 150000")
+  foreach(run "8 150000" "35 150000" "43 150000")
     separate_arguments(run)
     list(GET run 0 seed)
     list(GET run 1 frames)
