@@ -770,11 +770,17 @@ struct WaitPoll {
     WaitFor what;
 };
 constexpr WaitPoll kWaitPolls[] = {
-    {"HasModelLoaded", WaitFor::Model},       {"GetClosestObjectOfType", WaitFor::Hull},
-    {"DoesEntityExist", WaitFor::HullRemoval}, {"IsScreenFadedOut", WaitFor::Fade},
+    {"HasModelLoaded", WaitFor::Model},       {"IsScreenFadedOut", WaitFor::Fade},
     {"IsCamRendering", WaitFor::Camera},      {"HasAnimDictLoaded", WaitFor::AnimDict},
     {"HasScaleformMovieLoaded", WaitFor::NameMovie},
 };
+// The hull's search alone waits for the old hull to go; with the existence
+// test of the slot it fills, for the hull to come. The existence test alone
+// is a create made again until it gives a live entity (a model's wait).
+WaitFor SearchWaitKind(bool searched, bool askedExists) {
+    if (searched) return askedExists ? WaitFor::Hull : WaitFor::HullRemoval;
+    return WaitFor::Model;
+}
 constexpr size_t kWaitFrameCalls = 7;  // a waiting frame asks no more than this, the mission flag included
 std::string waitSignature;
 uint64_t waitSinceMs = 0;
@@ -786,7 +792,15 @@ void CheckWaitBounds() {
     std::string signature;
     uint64_t bound = kLongestWaitMs;
     WaitFor kind = WaitFor::Count;
-    bool matched = false;  // the hull's search also asks whether an entity exists
+    bool matched = false;
+    const auto match = [&](WaitFor what) {
+        const uint64_t boundMs = static_cast<uint64_t>(WaitBoundMs(what));
+        if (!matched || boundMs > bound) kind = what;
+        bound = matched ? std::max(bound, boundMs) : boundMs;
+        matched = true;
+    };
+    bool searched = false;
+    bool askedExists = false;
     bool waiting =
         calls.size() <= kWaitFrameCalls && !mainLoopPassedThisFrame && MenuTitle().empty() && !sim::KeyboardOpen();
     for (size_t i = 0; waiting && i < calls.size(); ++i) {
@@ -794,14 +808,12 @@ void CheckWaitBounds() {
         // The frame number aside: the same question in another frame.
         const std::string d = calls[i].Describe();
         signature += d.substr(d.find(':') + 1);
-        for (const WaitPoll& w : kWaitPolls) {
-            if (calls[i].role != w.role) continue;
-            const uint64_t boundMs = static_cast<uint64_t>(WaitBoundMs(w.what));
-            if (!matched || boundMs > bound) kind = w.what;
-            bound = matched ? std::max(bound, boundMs) : boundMs;
-            matched = true;
-        }
+        searched = searched || calls[i].role == "GetClosestObjectOfType";
+        askedExists = askedExists || calls[i].role == "DoesEntityExist";
+        for (const WaitPoll& w : kWaitPolls)
+            if (calls[i].role == w.role) match(w.what);
     }
+    if (searched || askedExists) match(SearchWaitKind(searched, askedExists));
     waitingThisFrame = waiting && !signature.empty();
     // A wait that lasted its whole bound was given up, told or not (a kind
     // already told is not told again): the black screen may last a bound more.
