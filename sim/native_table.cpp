@@ -77,7 +77,7 @@ void ResetPending() {
 bool NamesAnEntityHandedOn(const Call& call) {
     for (size_t i = 0; i < call.args.size(); ++i) {
         if (call.args[i].kind != 'e' || !call.args[i].pushed || call.args[i].Int() == 0) continue;
-        if (StaleForScript(call.args[i].Int()) == 0) continue;
+        if (!StaleForScript(call.args[i].Int())) continue;
         ReportError(call.role + " on #" + std::to_string(call.args[i].Int()) + " (argument " + std::to_string(i + 1) +
                     "): the script's entity of that handle is gone (the script had learned so, or the game has "
                     "given the handle to another)");
@@ -190,6 +190,10 @@ const Value& NativeCall::Arg(size_t i) const {
 }
 
 void NativeCall::ReturnInt(int32_t value) const { std::memcpy(result, &value, sizeof value); }
+void NativeCall::ReturnEntity(int32_t handle) const {
+    HandToScript(handle);
+    ReturnInt(handle);
+}
 void NativeCall::ReturnFloat(float value) const { std::memcpy(result, &value, sizeof value); }
 void NativeCall::ReturnVector(const Vec3& value) const {
     unsigned char* bytes = reinterpret_cast<unsigned char*>(result);
@@ -255,7 +259,7 @@ uint64_t* NativeCall() {
     call.role = def->role;
     const bool decoded = Decode(*def, call);
     for (Value& v : call.args)
-        if (v.kind == 'e' && FindEntity(v.Int()) != nullptr) v.serial = FindEntity(v.Int())->serial;
+        if (v.kind == 'e') v.serial = SerialOf(v.Int());
     MutableLog().Add(call);
     if (!decoded || NamesADeletedEntity(MutableLog().All().back())) return resultSlots;
     if (def->handler == nullptr) {

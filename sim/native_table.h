@@ -38,6 +38,8 @@ struct NativeCall {
     Vec3 Position(size_t first) const { return Vec3{Float(first), Float(first + 1), Float(first + 2)}; }
 
     void ReturnInt(int32_t value) const;
+    // An entity handle given to the script: from now on the script may name it.
+    void ReturnEntity(int32_t handle) const;
     void ReturnBool(bool value) const { ReturnInt(value ? 1 : 0); }
     void ReturnFloat(float value) const;
     void ReturnVector(const Vec3& value) const;

@@ -110,13 +110,12 @@ void ScriptLearnsGone(int32_t handle) {
     if (world::Get().handedToScript.count(handle) != 0) world::Get().knownGoneToScript.insert(handle);
 }
 
-uint64_t StaleForScript(int32_t handle) {
+bool StaleForScript(int32_t handle) {
     const auto& handed = world::Get().handedToScript;
     auto it = handed.find(handle);
-    if (it == handed.end()) return 0;
-    if (world::Get().knownGoneToScript.count(handle) != 0) return it->second;
-    const Entity* e = FindEntity(handle);
-    return e != nullptr && e->serial == it->second ? 0 : it->second;
+    if (it == handed.end()) return false;
+    if (world::Get().knownGoneToScript.count(handle) != 0) return true;
+    return SerialOf(handle) != it->second;
 }
 
 uint64_t SerialOf(int32_t handle) {

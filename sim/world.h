@@ -84,9 +84,9 @@ void HandToScript(int32_t handle);
 void ScriptLearnsGone(int32_t handle);
 // Whether the script may no longer name the handle: it was handed to the
 // script for an entity that is no longer the one it names, or the script has
-// learned that entity is gone. 0 when it may (never handed, or still the
+// learned that entity is gone. False when it may (never handed, or still the
 // same entity and not known gone).
-uint64_t StaleForScript(int32_t handle);
+bool StaleForScript(int32_t handle);
 // For tests that follow one entity through handles handed out again.
 uint64_t SerialOf(int32_t handle);           // 0 when the handle never named an entity
 bool SerialExists(uint64_t serial);          // that entity is still live

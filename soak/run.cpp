@@ -38,6 +38,7 @@ int frameBudget = 20000;
 int progressEvery = 0;
 bool trace = false;   // --trace: every action printed as the player takes it
 int watchFrom = -1;   // --watch N: from frame N on, what each frame showed and changed
+size_t callsShown = 40;  // --calls N: the last frame's calls a failure prints
 int frame = 0;
 std::string folder;
 std::chrono::steady_clock::time_point startedAt;
@@ -223,7 +224,7 @@ void Fail(const std::string& what) {
     std::printf("  the player's last actions:\n");
     for (const std::string& action : trail) std::printf("    %s\n", action.c_str());
     std::printf("  the script's calls in the last frame (of %zu):\n%s\n", sim::Log().Size(),
-                sim::Log().Tail(getenv("SOAK_TAIL") ? atoi(getenv("SOAK_TAIL")) : 40).c_str());
+                sim::Log().Tail(callsShown).c_str());
     std::printf("  the save file and settings are left in %s\n", folder.c_str());
     PrintProgress();
     std::fflush(stdout);
@@ -280,8 +281,10 @@ bool ParseArguments(int argc, char** argv) {
             trace = true;
         } else if (std::strcmp(argv[i], "--watch") == 0 && hasValue) {
             watchFrom = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--calls") == 0 && hasValue) {
+            callsShown = std::strtoul(argv[++i], nullptr, 10);
         } else {
-            std::fprintf(stderr, "usage: brinecrest_soak [--seed N] [--frames M] [--progress K] [--trace] [--watch F]\n");
+            std::fprintf(stderr, "usage: brinecrest_soak [--seed N] [--frames M] [--progress K] [--trace] [--watch F] [--calls C]\n");
             return false;
         }
     }

@@ -64,9 +64,8 @@ void BeginBlipNameHandler(const NativeCall& c) { screen::BeginBlipName(c); }
 void EndBlipNameHandler(const NativeCall& c) {
     std::string name;
     const bool named = screen::EndBlipName(c, name);
-    if (BlipInfo* b = Live(c, 0)) {
-        if (named) b->name = name;
-    }
+    BlipInfo* b = Live(c, 0);  // asked even when unnamed, for its report of a stale blip
+    if (named && b != nullptr) b->name = name;
 }
 void GetBlipCoordsHandler(const NativeCall& c) {
     if (BlipInfo* b = Live(c, 0)) c.ReturnVector(b->position);

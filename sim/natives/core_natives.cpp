@@ -11,8 +11,7 @@ namespace sim {
 namespace {
 
 void PlayerPedIdHandler(const NativeCall& c) {
-    HandToScript(PlayerPed());
-    c.ReturnInt(PlayerPed());
+    c.ReturnEntity(PlayerPed());
 }
 void DoesEntityExistHandler(const NativeCall& c) {
     const bool exists = EntityExists(c.Int(0));

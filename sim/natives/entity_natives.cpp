@@ -73,22 +73,19 @@ void CreateObjectHandler(const NativeCall& c) {
         --loading.failingObjectCreates;
         DeleteEntity(e.handle);
     }
-    HandToScript(e.handle);
-    c.ReturnInt(e.handle);
+    c.ReturnEntity(e.handle);
 }
 void CreatePedHandler(const NativeCall& c) {
     if (!ModelReadyFor(c, c.Hash(1))) return;
     Entity& e = CreateEntity(EntityKind::Ped, c.Hash(1), c.Position(2), c.Float(5), c.call.role);
     Details(e.handle).pedType = c.Int(0);
-    HandToScript(e.handle);
-    c.ReturnInt(e.handle);
+    c.ReturnEntity(e.handle);
 }
 void CreateVehicleHandler(const NativeCall& c) {
     c.Arg(7);  // the game reads every argument it declares, the eighth included
     if (!ModelReadyFor(c, c.Hash(0))) return;
     const int32_t made = CreateEntity(EntityKind::Vehicle, c.Hash(0), c.Position(1), c.Float(4), c.call.role).handle;
-    HandToScript(made);
-    c.ReturnInt(made);
+    c.ReturnEntity(made);
 }
 
 void DeleteByPointer(const NativeCall& c, EntityKind kind) {
@@ -188,8 +185,7 @@ void GetClosestObjectOfTypeHandler(const NativeCall& c) {
             best = e->handle;
         }
     }
-    HandToScript(best);
-    c.ReturnInt(best);
+    c.ReturnEntity(best);
 }
 
 // ---- peds ----------------------------------------------------------------------------

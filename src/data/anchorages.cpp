@@ -46,7 +46,6 @@ constexpr Anchorage kAnchorages[kAnchorageCount] = {
     {36, "Paleto Bay 3", "apa_yacht_grp12_3", "apa_yacht_grp12_3_int", -381.77f, 6946.9f},
 };
 
-constexpr int32_t kDefaultAnchorage = 12;
 constexpr const Anchorage& kDefaultRow = kAnchorages[kDefaultAnchorage - 1];
 
 constexpr bool IsAnchorageIndex(int32_t index) {

@@ -16,6 +16,7 @@ struct Anchorage {
 };
 
 constexpr int kAnchorageCount = 36;
+constexpr int32_t kDefaultAnchorage = 12;  // the showroom's, and where a record without one stands
 constexpr float kAnchorageZ = 5.42f;
 
 extern Vector3 anchorPosition;     // start: anchorage 12, so a bad stored index still leaves a place

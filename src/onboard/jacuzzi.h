@@ -1,8 +1,9 @@
 // The jacuzzi of a PISCES or AQUARIUS: the player's stay at a free place (in
 // behind a fade, random idle clips in the water, out to the centre point) and
-// the swimwear worn near it. The on-board controller calls both per-frame
-// tests, only when the yacht has a jacuzzi. Owns the stay's state and the
-// outfit the swimwear replaced.
+// the swimwear worn near it. The on-board controller follows a stay under
+// way every pass, and calls the places' and the swimwear's per-frame tests
+// only when the yacht has a jacuzzi. Owns the stay's state and the outfit
+// the swimwear replaced.
 #pragma once
 
 #include <cstdint>

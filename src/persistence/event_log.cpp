@@ -68,10 +68,9 @@ constexpr size_t kMaxStepLineSize = 32 + 2 + 10 + 2 + kStepTextSize + 2;
 static_assert(kMaxLineSize + kRecorderSteps * kMaxStepLineSize < kLogMaxSize,
               "the recorder's block fits in the log's bound");
 
-// Steps already in the log, and when they were last written there. Kept
-// over a reload, as the steps are.
+// Steps already in the log (0: none yet), and when they were last written
+// there. Kept over a reload, as the steps are.
 uint32_t stepsWritten = 0;
-bool stepsEverWritten = false;
 int32_t stepsWrittenAtMs = 0;
 
 }  // namespace
@@ -104,14 +103,13 @@ void LogStartUp() {
 
 void LogRecentSteps() {
     const int32_t now = GetGameTimer();
-    if (stepsEverWritten && static_cast<uint32_t>(now) - static_cast<uint32_t>(stepsWrittenAtMs) <
+    if (stepsWritten != 0 && static_cast<uint32_t>(now) - static_cast<uint32_t>(stepsWrittenAtMs) <
                                 static_cast<uint32_t>(kRecentStepsIntervalMs))
         return;
     const uint32_t total = RecordedStepTotal();
     uint32_t first = total > static_cast<uint32_t>(kRecorderSteps) ? total - kRecorderSteps : 0;
     if (first < stepsWritten) first = stepsWritten;  // each step is written once
     if (first == total) return;
-    stepsEverWritten = true;
     stepsWrittenAtMs = now;
     stepsWritten = total;
 

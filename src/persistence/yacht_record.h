@@ -10,6 +10,8 @@
 #include <cstdint>
 
 #include "data/anchorages.h"
+#include "data/part_catalogue.h"
+#include "data/yacht_options.h"
 
 constexpr int kYachtNameCapacity = 255;  // at most 254 characters come back from the file
 
@@ -22,9 +24,9 @@ struct YachtRecord {
     int32_t fittings = 0;     // YD2: 0 Chrome, 1 Gold
     int32_t lighting = 3;     // YD3: 0..7
     int32_t color = 0;        // YD4: 0..15
-    int32_t country = 1;      // YD5: 0..45
+    int32_t country = kDefaultCountry;  // YD5: 0..45
     char yachtName[kYachtNameCapacity] = "Yacht Name";  // YD6
-    int32_t anchorage = 12;   // YD7: 1..36
+    int32_t anchorage = kDefaultAnchorage;  // YD7: 1..36
     // [vehicledata]: model hashes (0 = none), jet-skis 1 = present
     int32_t chopper1 = 0;     // VD1
     int32_t chopper2 = 0;     // VD2
@@ -51,7 +53,6 @@ struct YachtRecord {
 
 extern YachtRecord yachtRecord;  // the one record; starts at the load defaults
 
-// Relative to the game's current directory.
 // The save file's keys in file order. The one text field, the name, has no
 // integer field. A value outside lowest..highest is none the script knows
 // (a yacht of parts the catalogue does not have, an ownership neither yes nor
@@ -68,18 +69,23 @@ struct SaveKey {
 
 inline constexpr int32_t kAnyValue = INT32_MIN;
 inline constexpr int32_t kAllValues = INT32_MAX;
+// The last row of a menu's table: the highest value a record may hold for it.
+template <typename Row, size_t N>
+constexpr int32_t LastRowOf(const Row (&)[N]) {
+    return static_cast<int32_t>(N) - 1;
+}
 
 inline constexpr SaveKey kSaveKeys[] = {
     // section, key, field, default, lowest, highest
     {"misc", "M1", &YachtRecord::owned, 0, 0, 1},
     {"misc", "M2", &YachtRecord::amountPaid, 0, kAnyValue, kAllValues},
-    {"yachtdata", "YD1", &YachtRecord::model, 0, 0, 2},
-    {"yachtdata", "YD2", &YachtRecord::fittings, 0, 0, 1},
-    {"yachtdata", "YD3", &YachtRecord::lighting, 3, 0, 7},
-    {"yachtdata", "YD4", &YachtRecord::color, 0, 0, 15},
-    {"yachtdata", "YD5", &YachtRecord::country, 1, 0, 45},
+    {"yachtdata", "YD1", &YachtRecord::model, 0, 0, LastRowOf(kModelOptions)},
+    {"yachtdata", "YD2", &YachtRecord::fittings, 0, 0, LastRowOf(kFittingsOptions)},
+    {"yachtdata", "YD3", &YachtRecord::lighting, 3, 0, kLightingCount - 1},
+    {"yachtdata", "YD4", &YachtRecord::color, 0, 0, LastRowOf(kColorOptions)},
+    {"yachtdata", "YD5", &YachtRecord::country, kDefaultCountry, 0, kCountryCount - 1},
     {"yachtdata", "YD6", nullptr, 0, kAnyValue, kAllValues},
-    {"yachtdata", "YD7", &YachtRecord::anchorage, 12, 1, kAnchorageCount},
+    {"yachtdata", "YD7", &YachtRecord::anchorage, kDefaultAnchorage, 1, kAnchorageCount},
     {"vehicledata", "VD1", &YachtRecord::chopper1, 0, kAnyValue, kAllValues},
     {"vehicledata", "VD2", &YachtRecord::chopper2, 0, kAnyValue, kAllValues},
     {"vehicledata", "VD3", &YachtRecord::boat1, 0, kAnyValue, kAllValues},
@@ -104,6 +110,7 @@ inline constexpr SaveKey kSaveKeys[] = {
 inline constexpr size_t kSaveKeyCount = sizeof kSaveKeys / sizeof kSaveKeys[0];
 static_assert(kSaveKeyCount == 29, "the record has 29 fields");
 
+// Relative to the game's current directory.
 constexpr const char* kSaveFolder = "Brinecrest";
 constexpr const char* kSaveFilePath = "Brinecrest/Brinecrest.sav";
 
