@@ -6,7 +6,6 @@ namespace {
 
 constexpr int kColorCount = 16;
 
-using Colours = VehicleColours;
 
 // Groups A (boats and the Super Volitos) and B (Frogger, Maverick) differ only
 // in colours 1 and 2; colours 3..6 are the same for every row of both.
@@ -43,10 +42,10 @@ constexpr SharedRow kSharedColours[kColorCount] = {
 
 struct OwnRow {
     int32_t color;
-    Colours speeder;
-    Colours dinghy;
-    Colours toro;
-    Colours seashark;
+    VehicleColours speeder;
+    VehicleColours dinghy;
+    VehicleColours toro;
+    VehicleColours seashark;
 };
 
 constexpr OwnRow kOwnColours[kColorCount] = {
@@ -105,12 +104,12 @@ constexpr ColouredModel kColouredModels[] = {
     {0xED762D49, "Seashark", ColourTable::Seashark},
 };
 
-constexpr Colours Shared(const int32_t (&colours1And2)[2]) {
+constexpr VehicleColours Shared(const int32_t (&colours1And2)[2]) {
     return {{colours1And2[0], colours1And2[1], kSharedColour3, kSharedColour4, kSharedColour5,
              kSharedColour6}};
 }
 
-Colours ColoursOf(ColourTable table, int32_t color) {
+VehicleColours ColoursOf(ColourTable table, int32_t color) {
     const SharedRow& shared = kSharedColours[color];
     const OwnRow& own = kOwnColours[color];
     switch (table) {
@@ -136,6 +135,6 @@ bool LookUpVehicleColours(Hash model, int32_t color, VehicleColours& colours) {
     }
     if (found == nullptr) return false;
     const bool known = color >= 0 && color < kColorCount;
-    colours = known ? ColoursOf(found->table, color) : Colours{};
+    colours = known ? ColoursOf(found->table, color) : VehicleColours{};
     return true;
 }

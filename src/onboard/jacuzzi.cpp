@@ -88,16 +88,21 @@ void Enter(int32_t seat) {
     jacuzziDictClock = WaitClock{};
 }
 
+// Sitting down called off behind its black screen: the stay's dictionary
+// goes, and the player is let go where they are, in sight.
+void CallOffSittingDown(Ped player) {
+    RemoveAnimDict(jacuzziDict);
+    FreezeEntityPosition(player, false);
+    jacuzziState = kJacuzziOutside;
+    DoScreenFadeIn(kFadeMs);
+}
+
 // Tried every frame, behind the black screen, until the dictionary is in or
-// its bound has passed: then the player is let go at the place, in sight.
+// its bound has passed: then the player is let go at the place.
 void SitDown(int32_t seat) {
     RequestAnimDict(jacuzziDict);
     if (!HasAnimDictLoaded(jacuzziDict)) {
-        if (!WaitBoundPassed(WaitFor::AnimDict, jacuzziDictClock)) return;
-        RemoveAnimDict(jacuzziDict);
-        FreezeEntityPosition(PlayerPedId(), false);
-        jacuzziState = kJacuzziOutside;
-        DoScreenFadeIn(kFadeMs);
+        if (WaitBoundPassed(WaitFor::AnimDict, jacuzziDictClock)) CallOffSittingDown(PlayerPedId());
         return;
     }
     WaitDelivered(WaitFor::AnimDict);
@@ -231,10 +236,7 @@ void FollowTheStay() {
     if (jacuzziState != kJacuzziLoading) return;
     if (Distance3D(yachtPositions.jacuzziCentrePos, GetEntityCoords(player, false)) < kNearJacuzzi) return;
     RecordStep("jacuzzi: taken from the place while sitting down");
-    RemoveAnimDict(jacuzziDict);
-    FreezeEntityPosition(player, false);
-    jacuzziState = kJacuzziOutside;
-    DoScreenFadeIn(kFadeMs);
+    CallOffSittingDown(player);
 }
 
 void CheckJacuzziSeats(const Vector3& player) {

@@ -36,6 +36,7 @@ PauseState& PauseOf(Retry what) { return retryPauses[static_cast<int32_t>(what)]
 // and trainers that place these map sections give the hull a few seconds.
 struct WaitRow {
     WaitFor what;
+    const char* name;  // for the flight recorder: "wait for <name> begun"
     int32_t boundMs;
     // One delivery shows the game gives this kind again (one screen, one
     // map); of the models and dictionaries, another loading says nothing of
@@ -46,17 +47,17 @@ struct WaitRow {
     const char* subject;
 };
 constexpr WaitRow kWaits[] = {
-    {WaitFor::Model, 10000, false, "a model did not load", kModelNotLoadedText, kYachtNotBuiltSubject},
-    {WaitFor::Hull, 15000, true, "the yacht's hull never appeared (the online map data is not loaded)",
+    {WaitFor::Model, "a model", 10000, false, "a model did not load", kModelNotLoadedText, kYachtNotBuiltSubject},
+    {WaitFor::Hull, "the hull", 15000, true, "the yacht's hull never appeared (the online map data is not loaded)",
      kMapDataOffText, kYachtNotBuiltSubject},
-    {WaitFor::HullRemoval, 10000, true, "the old hull's map section was not removed", kHullNotRemovedText,
+    {WaitFor::HullRemoval, "the old hull's removal", 10000, true, "the old hull's map section was not removed", kHullNotRemovedText,
      kYachtNotRemovedSubject},
-    {WaitFor::Fade, 5000, true, "the screen did not fade out", kScreenNotFadedText, kScreenNotFadedSubject},
-    {WaitFor::Camera, 5000, true, "the showroom camera did not start", kCameraNotStartedText,
+    {WaitFor::Fade, "the fade", 5000, true, "the screen did not fade out", kScreenNotFadedText, kScreenNotFadedSubject},
+    {WaitFor::Camera, "a camera", 5000, true, "the showroom camera did not start", kCameraNotStartedText,
      kShowroomClosedSubject},
-    {WaitFor::AnimDict, 10000, false, "an animation dictionary did not load", kAnimationNotLoadedText,
+    {WaitFor::AnimDict, "an animation", 10000, false, "an animation dictionary did not load", kAnimationNotLoadedText,
      kAnimationNotLoadedSubject},
-    {WaitFor::NameMovie, 10000, true, "the name boards did not load", kNameBoardsNotLoadedText,
+    {WaitFor::NameMovie, "the name boards", 10000, true, "the name boards did not load", kNameBoardsNotLoadedText,
      kNameBoardsNotShownSubject},
 };
 static_assert(sizeof kWaits / sizeof kWaits[0] == static_cast<size_t>(WaitFor::Count), "a row for every wait");
@@ -64,16 +65,13 @@ static_assert(sizeof kWaits / sizeof kWaits[0] == static_cast<size_t>(WaitFor::C
 // For the flight recorder: which kinds of wait have begun (lasted a frame)
 // and not yet ended.
 bool waitRecorded[static_cast<int32_t>(WaitFor::Count)] = {};
-constexpr const char* kWaitNames[] = {"a model",  "the hull",    "the old hull's removal", "the fade",
-                                      "a camera", "an animation", "the name boards"};
-static_assert(sizeof kWaitNames / sizeof kWaitNames[0] == static_cast<size_t>(WaitFor::Count), "a name for every wait");
-const char* NameOf(WaitFor what) { return kWaitNames[static_cast<int32_t>(what)]; }
 
 const WaitRow& RowOf(WaitFor what) {
     for (const WaitRow& row : kWaits)
         if (row.what == what) return row;
     return kWaits[0];
 }
+const char* NameOf(WaitFor what) { return RowOf(what).name; }
 
 // Game time passed since `since`, wrap-around of the timer included.
 int32_t MsSince(int32_t since) {
@@ -86,6 +84,7 @@ int32_t MsSince(int32_t since) {
 
 void ResetGameWaits() {
     for (bool& told : waitTold) told = false;
+    for (bool& recorded : waitRecorded) recorded = false;  // a wait the reload cut short ended unrecorded
     hullWithheld = false;
     buildGivenUp = false;
     visitRebuildsGivenUp = false;
