@@ -58,10 +58,11 @@ void StreamYacht() {
     // One position per pass: a yacht just built is never removed in the same
     // pass, even if the player moved on while the spawn waited.
     const Vector3 p = GetEntityCoords(PlayerPedId(), false);
+    const float distance = Distance3D(anchorPosition, p);
     // A player who went out of range and comes back is tried for at once.
-    if (RetryPauseHeld(Retry::MooredBuild) && !yachtSpawned && Distance3D(anchorPosition, p) > kRemoveRadius)
+    if (RetryPauseHeld(Retry::MooredBuild) && !yachtSpawned && distance > kRemoveRadius)
         RetryAtOnce(Retry::MooredBuild);
-    const bool inReach = Distance3D(anchorPosition, p) < kBuildRadius;
+    const bool inReach = distance < kBuildRadius;
     if (!yachtSpawned && !inReach) playerAway = true;
     // While a mission runs, or until the map data is back, the hull would
     // never come: the build waits for a later pass instead. A player back
@@ -77,7 +78,7 @@ void StreamYacht() {
     }
     // The boards are released with the yacht: a player who jumps straight
     // past 1100 m never gave them the chance to go at 400 m.
-    if (yachtSpawned && Distance3D(anchorPosition, p) > kRemoveRadius) RemoveBuiltYacht();
+    if (yachtSpawned && distance > kRemoveRadius) RemoveBuiltYacht();
 }
 
 void (*beforeYachtGoes)() = nullptr;
