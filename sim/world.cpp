@@ -99,6 +99,10 @@ Entity& CreateEntity(EntityKind kind, uint32_t model, const Vec3& position, floa
     return s.entities[e.handle] = e;
 }
 
+Entity& CreateAnotherScriptsEntity(const Vec3& at, uint32_t model) {
+    return CreateEntity(EntityKind::Object, model != 0 ? model : Joaat("prop_bin_01a"), at, 0.0f, kAnotherScript);
+}
+
 void HandToScript(int32_t handle) {
     const Entity* e = FindEntity(handle);
     if (e == nullptr) return;

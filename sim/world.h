@@ -75,6 +75,10 @@ float WorldHeading(int32_t handle);
 Entity* FindEntity(int32_t handle);     // the entity the handle names now (live or the last deleted), or null
 bool EntityExists(int32_t handle);      // made and not deleted
 Entity& CreateEntity(EntityKind kind, uint32_t model, const Vec3& position, float heading, const std::string& role);
+// Another script makes an object (a litter bin unless a model is given): it
+// takes the lowest free number, which may be one the script's entity had.
+constexpr const char* kAnotherScript = "another script";  // the role its entities are made by
+Entity& CreateAnotherScriptsEntity(const Vec3& at = Vec3{}, uint32_t model = 0);
 void DeleteEntity(int32_t handle);
 // The game hands the entity the handle names now to the script.
 void HandToScript(int32_t handle);

@@ -455,7 +455,7 @@ void CheckEntities(bool owned, bool built) {
     const std::set<int32_t> vehicles = VehicleSlots();
     for (const sim::Entity* e : sim::LiveEntities()) {
         if (e->createdBy == "player") continue;  // the story characters, the game's own
-        if (e->createdBy == kAnotherScript) continue;
+        if (e->createdBy == sim::kAnotherScript) continue;  // they hold the handles the game frees
         // A yacht vehicle the player rode away survives the despawn and
         // waits, still the yacht's, for the next one.
         if (owned && vehicles.count(e->handle) != 0) continue;

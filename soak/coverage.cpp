@@ -137,7 +137,6 @@ void CountDeath(Moment m) { ++deaths[Index(m)]; }
 void CountSwitch(Moment m) { ++switches[Index(m)]; }
 int32_t Counted(Played what) { return played[Index(what)]; }
 
-// A guest plays a new idle clip: the script's clip checks saw the last one end.
 namespace {
 int allReachedAt = -1;  // the first frame every row had been played at least once
 bool AllReached() {
@@ -155,6 +154,7 @@ bool AllReached() {
 }
 }  // namespace
 
+// A guest plays a new idle clip: the script's clip checks saw the last one end.
 void CoverFrame() {
     if (allReachedAt < 0 && Frame() % 100 == 0 && AllReached()) allReachedAt = Frame();
     for (const sim::Call& call : sim::Log().All()) {

@@ -400,8 +400,7 @@ void PlayOtherScripts() {
         sim::Vec3 at = sim::PlayerPosition();
         at.x += RollFloat(-200.0f, 200.0f);
         at.y += RollFloat(-200.0f, 200.0f);
-        const sim::Entity& e = sim::CreateEntity(sim::EntityKind::Object, sim::Joaat("prop_bin_01a"), at, 0.0f,
-                                                 kAnotherScript);
+        const sim::Entity& e = sim::CreateAnotherScriptsEntity(at);
         otherEntities.emplace_back(e.handle, e.serial);
         return;
     }

@@ -146,8 +146,10 @@ void CheckHeldInputsDidNothingElse() {
     std::set<int> claimed;
     for (const Held& h : holding) {
         if (h.forPrompt ? !prompt : !menu) continue;
-        if (h.kind == Held::kControl) claimed.insert(h.control);
-        if (h.kind == Held::kControl) continue;
+        if (h.kind == Held::kControl) {
+            claimed.insert(h.control);
+            continue;
+        }
         if (const KeyControlsRow* row = ControlsOfKey(h.key))
             for (int32_t c : row->controls)
                 if (c != 0) claimed.insert(c);

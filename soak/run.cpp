@@ -130,11 +130,11 @@ void PrintProgress() {
     std::printf(
         "soak: seed %" PRIu32 " frame %d of %d (%.0f s): %d visits, %d purchases, %d modifications, %d sales, "
         "%d pilotings, %d jacuzzi stays, %d teleports, %d unsaved, %d missions, %d troubles, %d escapes, "
-        "%d world checks\n",
+        "%d world checks, %d reloads compared with a first start\n",
         seed, frame, frameBudget, seconds, Counted(Played::Visit), Counted(Played::Purchase),
         Counted(Played::Modification), Counted(Played::Sale), Counted(Played::Piloting),
         Counted(Played::JacuzziStay), counts.teleports, counts.unsaved, counts.missions, counts.troubles,
-        counts.escapes, counts.worldChecks);
+        counts.escapes, counts.worldChecks, ReloadsCompared());
     std::fflush(stdout);
 }
 

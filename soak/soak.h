@@ -2,12 +2,13 @@
 // script (loaded through DllMain as the game loads it, the whole main loop)
 // for a number of frames, with the game's invariants checked as it goes.
 //
-//   brinecrest_soak --seed N --frames M [--progress K] [--trace] [--watch F]
+//   brinecrest_soak --seed N --frames M [--progress K] [--trace] [--watch F] [--calls C]
 //
 // --progress prints the counts every K frames, --trace every action of the
 // player as it is taken, --watch one line per frame from frame F on (the
-// menu shown, the fade, the calls that move the player or change the world):
-// the tools for reading a replayed failure.
+// menu shown, the fade, the calls that move the player or change the world),
+// --calls the last frame's C calls with a failure: the tools for reading a
+// replayed failure.
 //
 // Every frame goes through Step(), which first rolls the game's hard moments
 // (moments.cpp: deaths, reloads, missions, the map data, hulls and fades that
@@ -39,10 +40,6 @@ struct RunCounts {
     int escapes = 0;       // times the player got out of everything on demand
 };
 extern RunCounts counts;
-
-// What made the entities other scripts hold (moments.cpp): they take the
-// handles the game frees, and are none of the script's.
-constexpr const char* kAnotherScript = "another script";
 
 // One frame of the game, then every per-frame check. When the run's frames
 // are spent it ends the run (and the process); it never returns then.

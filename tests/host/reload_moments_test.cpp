@@ -51,11 +51,6 @@ sim::Vec3 Mooring() {
 }
 sim::Vec3 AsVec(const Vector3& v) { return sim::Vec3{v.x, v.y, v.z}; }
 
-std::string Title() {
-    const auto& texts = sim::LastFrame().texts;
-    return texts.empty() ? std::string() : texts.front().text;
-}
-
 // ---- after the reload, in both runs --------------------------------------------------------------
 // The same player's hands in the reloaded run and in the twin's first start:
 // what a value kept over the reload would change shows only when the script
@@ -90,7 +85,7 @@ void HoldContextUntil(const std::function<bool()>& condition) {
 
 void ShopAgain() {
     sim::SetPlayerPosition(kShopPoint);
-    HoldContextUntil([] { return Title() == "BRINECREST" && sim::ScreenBlackness() == 0.0f; });
+    HoldContextUntil([] { return harness::MenuTitle() == "BRINECREST" && sim::ScreenBlackness() == 0.0f; });
     ChooseRow(&purchaseRow, 16);  // "Exit"
     Reach(PictureBack, 3000);
     sim::RunFrames(60);
@@ -98,7 +93,7 @@ void ShopAgain() {
 
 void AtTheHelmAgain() {
     sim::SetPlayerPosition(sim::WorldPosition(yachtEntities.markers.bridgePoint));
-    Reach([] { return Title() == "BRINECREST" && sim::ScreenBlackness() == 0.0f; }, 600);
+    Reach([] { return harness::MenuTitle() == "BRINECREST" && sim::ScreenBlackness() == 0.0f; }, 600);
     ChooseRow(&managementRow, 2);  // "Pilot yacht"
     Reach([] { return dockingActive; }, 3000);
     sim::RunFrames(60);
@@ -114,7 +109,7 @@ void AboardAgain() {
     sim::SetPlayerPosition(sim::WorldPosition(yachtEntities.markers.bridgePoint));
     sim::RunFrames(10);
     sim::SetMissionRunning(false, true);
-    Reach([] { return Title() == "BRINECREST"; }, 600);
+    Reach([] { return harness::MenuTitle() == "BRINECREST"; }, 600);
     TapKey(kBackspace);
     sim::RunFrames(10);
     sim::SetMissionRunning(true, true);
@@ -122,9 +117,9 @@ void AboardAgain() {
     TapKey(kBackspace);
     sim::RunFrames(30);
     sim::SetMissionRunning(false, true);
-    Reach([] { return Title() == "BRINECREST" && managementRow == 0; }, 600);
+    Reach([] { return harness::MenuTitle() == "BRINECREST" && managementRow == 0; }, 600);
     ChooseRow(&managementRow, 1);  // "Modify yacht"
-    Reach([] { return Title() == "BRINECREST" && sim::RenderingCamera() != sim::kNoCamera; }, 3000);
+    Reach([] { return harness::MenuTitle() == "BRINECREST" && sim::RenderingCamera() != sim::kNoCamera; }, 3000);
     ChooseRow(&purchaseRow, 16);  // "Exit"
     Reach(PictureBack, 3000);
     sim::RunFrames(60);
@@ -170,7 +165,7 @@ public:
     void EditSave(const std::string& text) { WriteFile("Brinecrest/Brinecrest.sav", text); }
     void WaitForPicture() { Until([] { return sim::ScreenBlackness() == 0.0f; }, 3000, "the screen to come back"); }
     void WaitForMenu(const std::string& title) {
-        Until([title] { return Title() == title && sim::ScreenBlackness() == 0.0f; }, 3000, "the menu \"" + title + "\"");
+        Until([title] { return harness::MenuTitle() == title && sim::ScreenBlackness() == 0.0f; }, 3000, "the menu \"" + title + "\"");
     }
     // Pressed until the open menu acts on it (its sound), then let go.
     void Tap(uint32_t key) {
@@ -183,7 +178,9 @@ public:
     }
     void Choose(const int32_t* row, int32_t target) {
         WaitForPicture();
-        while (*row != target) Tap(kDownArrow);
+        // Bounded: a menu that stops answering fails here, not at the suite's timeout.
+        for (int step = 0; *row != target && step < 40; ++step) Tap(kDownArrow);
+        if (*row != target) ADD_FAILURE() << "the highlight never reached row " << target;
         Tap(kEnter);
     }
     void PressContextUntil(const std::function<bool()>& condition, const std::string& what) {
@@ -201,7 +198,7 @@ public:
     }
     void InTheShop() {
         sim::SetPlayerPosition(kShopPoint);
-        PressContextUntil([] { return Title() == "BRINECREST"; }, "the shop's menu");
+        PressContextUntil([] { return harness::MenuTitle() == "BRINECREST"; }, "the shop's menu");
         WaitForMenu("BRINECREST");
     }
     void InTheModifyVisit() {

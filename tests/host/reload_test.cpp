@@ -57,11 +57,6 @@ int32_t FreeSeat() {
 }
 
 bool PlayerFrozen() { return sim::FindEntity(sim::PlayerPed())->frozen; }
-std::string Title() {
-    const auto& texts = sim::LastFrame().texts;
-    return texts.empty() ? std::string() : texts.front().text;
-}
-
 // What the world holds, as a player (or the game's pools) would count it.
 struct WorldCount {
     std::multiset<uint32_t> models;  // of every live entity but the player
@@ -270,7 +265,7 @@ const AboardMoment kAboardMoments[] = {
     {"ManagementMenu",
      [](ReloadTest& t) {
          sim::SetPlayerPosition(sim::WorldPosition(yachtEntities.markers.bridgePoint));
-         t.Until([] { return Title() == "BRINECREST" && PlayerFrozen(); }, 300, "the management menu");
+         t.Until([] { return harness::MenuTitle() == "BRINECREST" && PlayerFrozen(); }, 300, "the management menu");
      }},
     {"Piloting",
      [](ReloadTest& t) {
@@ -298,7 +293,7 @@ TEST_F(ReloadTest, DuringAPurchaseNothingIsChargedOrSavedAndTheShopOpensAgain) {
 
     sim::SetPlayerPosition(kShopPoint);
     sim::SetControlPressed(2, 74, true);
-    ASSERT_TRUE(RunUntil([] { return Title() == "BRINECREST" && sim::ScreenBlackness() == 0.0f; }, 3000, "the shop's menu"));
+    ASSERT_TRUE(RunUntil([] { return harness::MenuTitle() == "BRINECREST" && sim::ScreenBlackness() == 0.0f; }, 3000, "the shop's menu"));
     sim::SetControlPressed(2, 74, false);
     Highlight(&purchaseRow, kBuyRow);
     sim::HoldKey(menu_keys::kEnter);
@@ -315,7 +310,7 @@ TEST_F(ReloadTest, DuringAPurchaseNothingIsChargedOrSavedAndTheShopOpensAgain) {
 
     sim::SetPlayerPosition(kShopPoint);
     sim::SetControlPressed(2, 74, true);
-    EXPECT_TRUE(RunUntil([] { return Title() == "BRINECREST"; }, 3000, "the shop to open again"));
+    EXPECT_TRUE(RunUntil([] { return harness::MenuTitle() == "BRINECREST"; }, 3000, "the shop to open again"));
     sim::SetControlPressed(2, 74, false);
     EXPECT_EQ(purchaseRow, 0) << "the menus start on their first rows";
 }

@@ -228,7 +228,7 @@ TEST_F(StrictGameTest, AFreedEntityHandleGoesToTheNextEntityAndTheOldOneNamesNot
     const Object kept = CreateObjectNoOffset(kHull, 1, 2, 3, false, false, false);
     const Object other = CreateObjectNoOffset(kHull, 1, 2, 3, false, false, false);
     sim::DeleteEntity(kept);  // the game's doing, unseen by the script
-    const sim::Entity& theirs = sim::CreateEntity(sim::EntityKind::Object, kHull, sim::Vec3{}, 0.0f, "another script");
+    const sim::Entity& theirs = sim::CreateAnotherScriptsEntity(sim::Vec3{}, kHull);
     ASSERT_EQ(theirs.handle, kept) << "the lowest free number";
 
     const std::function<void()> stale[] = {

@@ -105,8 +105,7 @@ TEST_F(MenuControlsTest, ScrollingSelectingAndGoingBackDoNothingElseInTheGame) {
     Press(19, [] { return modelRow == kChangeCameraRow; }, "down to Change camera");
     Press(18, [] { return sim::RenderingCamera() != previewCam1; }, "the next camera");
     Press(45, [this] { return !MenuShowing(); }, "the menu to close");
-    EXPECT_TRUE(sim::GameActions().empty()) << sim::GameActions().size() << " game actions, the first "
-                                            << sim::GameActions().front().name;
+    EXPECT_TRUE(harness::NoGameActionsSince());
 
     // Closed: the controls are the game's again.
     sim::SetControlPressed(kGroup, 19, true);

@@ -328,8 +328,7 @@ TEST_F(OnBoardControllerTest, AnOwnerTheGameRemovedWhileTheMenuWasOpenIsForgotte
     StartFrames();
     ASSERT_TRUE(RunUntil(ManagementMenuShowing, 20, "the management menu"));
     sim::SwitchPlayerCharacter(sim::Joaat("player_one"));
-    sim::Entity& theirs = sim::CreateEntity(sim::EntityKind::Object, sim::Joaat("prop_bin_01a"), sim::Vec3{}, 0.0f,
-                                            "another script");
+    sim::Entity& theirs = sim::CreateAnotherScriptsEntity();
     ASSERT_EQ(theirs.handle, owner) << "the lowest free number";
     theirs.frozen = true;
     sim::SetPlayerPosition(Offset(AsVec(yachtPositions.bridgePointPos), 5.0f, 0.0f, 0.0f));

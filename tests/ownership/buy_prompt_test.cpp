@@ -109,7 +109,7 @@ TEST_F(BuyPromptTest, MovedKeysOpenTheShopAndDriveItsMenuAndTheOldOnesDoNothing)
     Hold(kDownArrow, 30);
     Hold(kEnter, 30);
     EXPECT_EQ(purchaseRow, 0);
-    EXPECT_EQ(Title(), "BRINECREST");
+    EXPECT_EQ(harness::MenuTitle(), "BRINECREST");
     WaitForPicture();
     sim::HoldKey('S');
     RunUntil([] { return purchaseRow == kExitRow; }, 600, "the highlight on \"Exit\"");

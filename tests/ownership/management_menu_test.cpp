@@ -75,7 +75,7 @@ TEST_F(ManagementMenuTest, TheBridgePointOpensTheFiveRowsAndBackLeavesThePlayerF
     const size_t opened = Openings();
     Tap(kBackspace);
     RunFrames(3);
-    EXPECT_EQ(Title(), "BRINECREST") << "open again on the next pass";
+    EXPECT_EQ(harness::MenuTitle(), "BRINECREST") << "open again on the next pass";
     EXPECT_TRUE(PlayerFrozen());
     EXPECT_EQ(Openings(), opened + 1);
     EXPECT_EQ(managementRow, kPilotRow) << "the row left highlighted";
@@ -88,11 +88,11 @@ TEST_F(ManagementMenuTest, BackAfterARespawnElsewhereLeavesTheOwnerFree) {
     sim::KillPlayer(sim::Vec3{340.0f, -1396.0f, 32.5f}, 30);
     RunUntil([] { return !sim::PlayerDead(); }, 200, "the respawn");
     RunFrames(5);
-    ASSERT_EQ(Title(), "BRINECREST") << "the menu is still open";
+    ASSERT_EQ(harness::MenuTitle(), "BRINECREST") << "the menu is still open";
     Tap(kBackspace);
     RunFrames(5);
     EXPECT_FALSE(PlayerFrozen());
-    EXPECT_NE(Title(), "BRINECREST");
+    EXPECT_NE(harness::MenuTitle(), "BRINECREST");
 }
 
 TEST_F(ManagementMenuTest, ExitSetsThePlayerDownAtTheBridgeArrivalFreeAndTheMenuStaysShut) {
@@ -101,7 +101,7 @@ TEST_F(ManagementMenuTest, ExitSetsThePlayerDownAtTheBridgeArrivalFreeAndTheMenu
     RunFrames(120);
     EXPECT_FALSE(PlayerFrozen());
     EXPECT_LT(PlayerDistanceTo(sim::WorldPosition(yachtEntities.markers.bridgeArrival)), 0.01f);
-    EXPECT_NE(Title(), "BRINECREST");
+    EXPECT_NE(harness::MenuTitle(), "BRINECREST");
     EXPECT_EQ(sim::ScreenBlackness(), 0.0f);
     EXPECT_EQ(yachtRecord.owned, 1);
 }
@@ -111,7 +111,7 @@ TEST_F(ManagementMenuTest, PilotYachtAsksForTheHelmAndClosesTheMenu) {
     Choose(&managementRow, kManagementRows, kPilotRow);
     RunUntil([] { return piloting; }, 300, "piloting to start");
     EXPECT_FALSE(pilotRequested) << "taken up by the next pass";
-    EXPECT_NE(Title(), "BRINECREST");
+    EXPECT_NE(harness::MenuTitle(), "BRINECREST");
 }
 
 // 6 000 000 paid, then 750 000 for a modification: all of it comes back, to
@@ -138,14 +138,14 @@ TEST_F(ManagementMenuTest, TheSaleRefundsAllThatWasPaidAndPutsTheShopBack) {
 
     // The menu draws out its select delay; the main loop's first pass after
     // it takes the blip.
-    RunUntil([] { return Title() != "BRINECREST"; }, 60, "the menu to close");
+    RunUntil([] { return harness::MenuTitle() != "BRINECREST"; }, 60, "the menu to close");
     RunFrames(1);
     EXPECT_TRUE(sim::LiveBlipsNamed("Yacht").empty()) << "gone on the next pass";
     EXPECT_EQ(sim::LiveBlipsNamed("Buy a Brinecrest").size(), 1u);
     ASSERT_EQ(sim::LiveCheckpoints().size(), 1u);
     EXPECT_FLOAT_EQ(sim::LiveCheckpoints()[0]->position.z, 4.101f);
     RunFrames(60);
-    EXPECT_NE(Title(), "BRINECREST");
+    EXPECT_NE(harness::MenuTitle(), "BRINECREST");
     ExpectNothingOfTheYachtLeft();
 }
 
@@ -232,7 +232,7 @@ TEST_P(CalledOffSaleTest, LeavesTheOwnerOnTheBridgeAndTheYachtAsItWas) {
 
     EXPECT_LT(PlayerDistanceTo(sim::WorldPosition(yachtEntities.markers.bridgeArrival)), 0.01f);
     EXPECT_FALSE(PlayerFrozen());
-    EXPECT_NE(Title(), "BRINECREST");
+    EXPECT_NE(harness::MenuTitle(), "BRINECREST");
     EXPECT_EQ(sim::ScreenBlackness(), 0.0f);
 
     EXPECT_TRUE(yachtSpawned);
@@ -287,7 +287,7 @@ TEST_F(ManagementMenuTest, AMoveThatCannotBeSavedLeavesTheYachtWhereItWasMoored)
     EXPECT_EQ(sim::ScreenBlackness(), 0.0f);
     // Still aboard, on the bridge point: the menu is there again, as after back.
     EXPECT_LT(PlayerDistanceTo(sim::WorldPosition(yachtEntities.markers.bridgePoint)), 1.2f);
-    EXPECT_EQ(Title(), "BRINECREST");
+    EXPECT_EQ(harness::MenuTitle(), "BRINECREST");
 }
 
 // Sold from the bridge while the name movie was still loading: nothing of

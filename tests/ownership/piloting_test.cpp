@@ -64,11 +64,6 @@ size_t ExitLocks() {
 }
 
 bool PlayerFrozen() { return sim::FindEntity(sim::PlayerPed())->frozen; }
-std::string Title() {
-    const auto& texts = sim::LastFrame().texts;
-    return texts.empty() ? std::string() : texts.front().text;
-}
-
 class PilotingTest : public harness::ScriptTest {
 protected:
     // The moored yacht streamed in with its boards drawn and its blip made,
@@ -431,7 +426,7 @@ TEST_F(PilotingTest, AtTheHelmTheMooredBridgePointOpensNoMenu) {
     sim::DrivePlayerVehicle(sim::Vec3{bridge.x, bridge.y, bridge.z}, 0.0f);
     const size_t freezes = sim::Log().CountOf("FreezeEntityPosition");
     RunFrames(30);
-    EXPECT_NE(Title(), "BRINECREST");
+    EXPECT_NE(harness::MenuTitle(), "BRINECREST");
     EXPECT_EQ(sim::Log().CountOf("FreezeEntityPosition"), freezes);
     EXPECT_TRUE(dockingActive);
 }
@@ -674,8 +669,7 @@ TEST_F(PilotingTest, AHelmsmanTheGameRemovedIsForgottenNotAskedAbout) {
     ASSERT_NO_FATAL_FAILURE(TakeTheHelm());
     const int32_t helmsman = sim::PlayerPed();
     sim::SwitchPlayerCharacter(sim::Joaat("player_one"));
-    sim::Entity& theirs = sim::CreateEntity(sim::EntityKind::Object, sim::Joaat("prop_bin_01a"), sim::Vec3{}, 0.0f,
-                                            "another script");
+    sim::Entity& theirs = sim::CreateAnotherScriptsEntity();
     ASSERT_EQ(theirs.handle, helmsman) << "the lowest free number";
     theirs.frozen = true;
 

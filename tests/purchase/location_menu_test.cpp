@@ -100,7 +100,7 @@ TEST_F(LocationMenuTest, ALongPressOnTheRowThatOpensItMovesNothing) {
     const int32_t hull = yachtEntities.yachtRoot;
     StartVisit(StandInManagementMenu, "Yacht");
     Hold(kEnter, 60);
-    EXPECT_EQ(Title(), "Choose location");
+    EXPECT_EQ(harness::MenuTitle(), "Choose location");
     EXPECT_EQ(sim::Log().CountOf("RemoveIpl"), 0u);
     EXPECT_EQ(yachtEntities.yachtRoot, hull);
     EXPECT_EQ(ReadFile("Brinecrest/Brinecrest.sav"), saved);

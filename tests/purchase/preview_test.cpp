@@ -136,8 +136,7 @@ TEST_F(PreviewTest, AVisitWhoseFadeGivesUpTouchesNoCameraOfAnEarlierVisit) {
     StartOnScript(visit);
     WaitForVisitToEnd();
     sim::SetFadeOutsNeverComplete(false);
-    for (const sim::Call* call : sim::Log().CallsTo("DestroyCam"))
-        EXPECT_LT(static_cast<size_t>(call - sim::Log().All().data()), from) << call->Describe();
+    EXPECT_EQ(sim::Log().IndexOf("DestroyCam", from), sim::Log().Size()) << "none of their cameras destroyed";
     for (int32_t cam : theirs) EXPECT_TRUE(sim::FindCamera(cam)->exists);
 }
 

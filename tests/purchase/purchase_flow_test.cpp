@@ -246,12 +246,12 @@ TEST_F(PurchaseFlowTest, ChopperTwoWithAnOrionOpensNothingYetRebuildsTheYacht) {
     Tap(kEnter);
     RunUntil(
         [&opened, fadesBefore] {
-            opened = opened || Title() == "Choose Chopper 2";
+            opened = opened || harness::MenuTitle() == "Choose Chopper 2";
             return sim::Log().CountOf("DoScreenFadeOut") > fadesBefore && sim::ScreenBlackness() == 0.0f;
         },
         2000, "the rebuild");
     EXPECT_FALSE(opened);
-    EXPECT_EQ(Title(), "BRINECREST");
+    EXPECT_EQ(harness::MenuTitle(), "BRINECREST");
     EXPECT_EQ(sim::Log().CountOf("AddNavBlockingBox"), rebuildsBefore + 1) << "the yacht was built again";
     Choose(&purchaseRow, kPurchaseRows, kExitRow);
     WaitForVisitToEnd();
@@ -279,7 +279,7 @@ TEST_F(PurchaseFlowTest, ALongPressOnModelOpensTheMenuWithoutChoosingItsRemember
     VisitModelMenu(2, false);
 
     Hold(kEnter, 60);  // a second: the model menu opens with select still held
-    EXPECT_EQ(Title(), "Choose model");
+    EXPECT_EQ(harness::MenuTitle(), "Choose model");
     EXPECT_EQ(yachtRecord.model, 0);
     EXPECT_EQ(yachtRecord.priceModel, 600000);
     // Pressed again, it chooses.

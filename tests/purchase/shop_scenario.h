@@ -43,8 +43,9 @@ enum PurchaseMenuRow : int32_t {
 };
 constexpr int32_t kPurchaseRows = 17;
 
-// Places of the world, written from what the player is told, not from the
-// product's tables.
+// Places of the world: the shop point is the product's (one rule for the
+// prompt's radius and the soak), the others written from what the player is
+// told, not from the product's tables.
 inline const sim::Vec3 kShopPoint{shopPoint.x, shopPoint.y, shopPoint.z};
 inline const sim::Vec3 kShopExit{-716.136f, -1296.18f, 5.101f};
 inline const sim::Vec3 kPreviewWaitPoint{-1618.47f, -1828.24f, 5.89f};
@@ -140,7 +141,7 @@ protected:
         WaitForMenu(firstMenu);
     }
     void WaitForMenu(const std::string& title) {
-        RunUntil([title] { return Title() == title; }, 3000, "the menu \"" + title + "\"");
+        RunUntil([title] { return harness::MenuTitle() == title; }, 3000, "the menu \"" + title + "\"");
     }
     void WaitForVisitToEnd() { RunUntil([this] { return ScriptFunctionDone(); }, 5000, "the visit to end"); }
 
@@ -173,10 +174,6 @@ protected:
     }
 
     // ---- what the player sees and holds ---------------------------------------------------------------
-    static std::string Title() {
-        const auto& texts = sim::LastFrame().texts;
-        return texts.empty() ? std::string() : texts.front().text;
-    }
     static std::string CostLine() {
         const auto& texts = sim::LastFrame().texts;
         return texts.empty() ? std::string() : texts.back().text;

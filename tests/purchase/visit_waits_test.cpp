@@ -245,7 +245,7 @@ TEST_F(ShopTest, ADeathInTheVisitIsNotToldAsMissingMapData) {
     Choose(&purchaseRow, kPurchaseRows, kModelRow);
     WaitForMenu("Choose model");
     Choose(&modelRow, 4, 1);
-    ASSERT_TRUE(RunUntil([] { return Title() != "Choose model"; }, 2000, "the rebuild's give-up"));
+    ASSERT_TRUE(RunUntil([] { return harness::MenuTitle() != "Choose model"; }, 2000, "the rebuild's give-up"));
     Tap(kBackspace);
     WaitForVisitToEnd();
     EXPECT_TRUE(PostBodies().empty()) << "the game told of the death; the script has nothing to add";

@@ -157,6 +157,11 @@ size_t ExpectFadedOutFirst(size_t from) {
     return ::testing::AssertionSuccess();
 }
 
+std::string MenuTitle() {
+    const auto& texts = sim::LastFrame().texts;
+    return texts.empty() ? std::string() : texts.front().text;
+}
+
 void WalkPlayerTo(const sim::Vec3& target, float metresPerFrame) {
     for (;;) {
         const sim::Vec3 at = sim::PlayerPosition();

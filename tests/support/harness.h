@@ -58,6 +58,10 @@ size_t ExpectFadedOutFirst(size_t from);
 // ask about or touch. Else fails, naming the first such call.
 ::testing::AssertionResult NoCallNamesSince(int32_t entity, size_t from);
 
+// The title of the menu drawn in the frame that just ended (its first text),
+// empty when nothing was drawn.
+std::string MenuTitle();
+
 // Runs one frame, in which a mission has just started: the script read the
 // mission flag in it and holds the mission as running. Every frame reads the
 // flag, whoever waits in it (the main loop, a menu, a wait, the keyboard).

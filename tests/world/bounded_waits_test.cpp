@@ -86,12 +86,8 @@ protected:
     static bool PlayerFrozen() { return sim::FindEntity(sim::PlayerPed())->frozen; }
     static float PlayerDistanceTo(const sim::Vec3& point) { return sim::Distance(sim::PlayerPosition(), point); }
     static size_t Hulls() { return sim::LiveEntitiesOfModel(sim::kYachtHullModel).size(); }
-    static std::string Title() {
-        const auto& texts = sim::LastFrame().texts;
-        return texts.empty() ? std::string() : texts.front().text;
-    }
     void WaitForMenu(const std::string& title) {
-        RunUntil([title] { return Title() == title; }, 3000, "the menu \"" + title + "\"");
+        RunUntil([title] { return harness::MenuTitle() == title; }, 3000, "the menu \"" + title + "\"");
     }
     bool UntilTold(size_t posts, int frameLimit) {
         return RunUntil([posts] { return sim::FeedPosts().size() >= posts; }, frameLimit, "the player to be told");
@@ -381,8 +377,7 @@ TEST_P(PilotWaitTest, APilotBuildThatCannotLoadLeavesTheYachtMoored) {
         // Another script's entity takes the number the moored hull gave back:
         // the give-up must not take it for ours.
         ASSERT_TRUE(RunUntil([&] { return !sim::EntityExists(mooredHull); }, 300, "the moored hull to go"));
-        const sim::Entity& theirs = sim::CreateEntity(sim::EntityKind::Object, sim::Joaat("prop_bin_01a"),
-                                                      sim::Vec3{}, 0.0f, "another script");
+        const sim::Entity& theirs = sim::CreateAnotherScriptsEntity();
         ASSERT_EQ(theirs.handle, mooredHull) << "the lowest free number";
     }
     ASSERT_TRUE(UntilTold(1, FramesOfMs(10000) + 200));

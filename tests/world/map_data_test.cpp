@@ -29,11 +29,6 @@ sim::Vec3 Mooring() {
 }
 sim::Vec3 FarOut() { return sim::Vec3{Mooring().x + 5000.0f, Mooring().y, Mooring().z}; }
 
-std::string Title() {
-    const auto& texts = sim::LastFrame().texts;
-    return texts.empty() ? std::string() : texts.front().text;
-}
-
 class MapDataTest : public harness::ScriptTest {
 protected:
     void StartOwned(const sim::Vec3& at) {
@@ -142,7 +137,7 @@ TEST_F(MapDataTest, WhileAMissionRunsTheShopOpensNoVisitAndOpensOnceItHasEnded) 
     EXPECT_TRUE(sim::LastFrame().helpTexts.empty()) << "no prompt for a visit that cannot open";
 
     sim::SetMissionRunning(false);
-    EXPECT_TRUE(RunUntil([] { return Title() == "BRINECREST"; }, 3000, "the shop to open"));
+    EXPECT_TRUE(RunUntil([] { return harness::MenuTitle() == "BRINECREST"; }, 3000, "the shop to open"));
     sim::SetControlPressed(2, 74, false);
     EXPECT_LT(sim::Log().IndexOf("LoadOnlineMaps", from), sim::Log().IndexOf("DoScreenFadeOut", from));
 }
@@ -159,7 +154,7 @@ TEST_F(MapDataTest, WhileAMissionRunsTheBridgeOpensNoMenuAndOpensItOnceItHasEnde
     EXPECT_TRUE(sim::LastFrame().texts.empty());
 
     sim::SetMissionRunning(false, false);
-    EXPECT_TRUE(RunUntil([] { return Title() == "BRINECREST"; }, 300, "the management menu"));
+    EXPECT_TRUE(RunUntil([] { return harness::MenuTitle() == "BRINECREST"; }, 300, "the management menu"));
 }
 
 }  // namespace
@@ -200,14 +195,14 @@ TEST_F(MapDataTest, AMissionBegunAfterBackLetsTheFrozenOwnerGo) {
     ASSERT_TRUE(UntilBuilt());
     RunFrames(30);
     sim::SetPlayerPosition(sim::WorldPosition(yachtEntities.markers.bridgePoint));
-    ASSERT_TRUE(RunUntil([] { return Title() == "BRINECREST"; }, 300, "the management menu"));
+    ASSERT_TRUE(RunUntil([] { return harness::MenuTitle() == "BRINECREST"; }, 300, "the management menu"));
     RunFrames(30);
     sim::HoldKey(0x08);  // Backspace
     sim::SetMissionRunning(true, false);
-    ASSERT_TRUE(RunUntil([] { return Title() != "BRINECREST"; }, 300, "the menu to close"));
+    ASSERT_TRUE(RunUntil([] { return harness::MenuTitle() != "BRINECREST"; }, 300, "the menu to close"));
     sim::ReleaseKey(0x08);
     RunFrames(5);
-    EXPECT_NE(Title(), "BRINECREST");
+    EXPECT_NE(harness::MenuTitle(), "BRINECREST");
     EXPECT_FALSE(sim::FindEntity(sim::PlayerPed())->frozen);
 }
 
@@ -309,7 +304,7 @@ TEST_F(MapDataTest, AMissionBegunAndEndedInTheShopMenuIsSeenAtOnceAndTheDataCome
     RunFrames(5);
     sim::SetPlayerPosition(kShopPoint);
     sim::SetControlPressed(2, 74, true);
-    ASSERT_TRUE(RunUntil([] { return Title() == "BRINECREST"; }, 3000, "the shop to open"));
+    ASSERT_TRUE(RunUntil([] { return harness::MenuTitle() == "BRINECREST"; }, 3000, "the shop to open"));
     sim::SetControlPressed(2, 74, false);
     RunFrames(10);
     const size_t from = sim::Log().Size();
@@ -319,11 +314,11 @@ TEST_F(MapDataTest, AMissionBegunAndEndedInTheShopMenuIsSeenAtOnceAndTheDataCome
     RunFrames(20);
     sim::SetMissionRunning(false);
     RunFrames(20);
-    EXPECT_EQ(Title(), "BRINECREST") << "the menu stays open";
+    EXPECT_EQ(harness::MenuTitle(), "BRINECREST") << "the menu stays open";
     EXPECT_EQ(sim::Log().IndexOf("LoadOnlineMaps", from), sim::Log().Size()) << "no switch from inside the visit";
 
     sim::HoldKey(0x08);  // Backspace: the visit ends
-    ASSERT_TRUE(RunUntil([] { return Title() != "BRINECREST"; }, 300, "the menu to close"));
+    ASSERT_TRUE(RunUntil([] { return harness::MenuTitle() != "BRINECREST"; }, 300, "the menu to close"));
     sim::ReleaseKey(0x08);
     EXPECT_TRUE(RunUntil([] { return sim::OnlineMapsLoaded(); }, 600, "the online map data on again"));
     EXPECT_NE(ReadFile("Brinecrest/Brinecrest.log").find("switched on again: a mission ended"), std::string::npos);

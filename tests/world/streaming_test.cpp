@@ -341,8 +341,7 @@ TEST_F(StreamingTest, TheHullsRemovalNeverAsksAboutItsNumberOnceAnotherScriptHas
     ASSERT_TRUE(RunUntil(
         [&] {
             if (theirs == 0 && !sim::EntityExists(hull))
-                theirs = sim::CreateEntity(sim::EntityKind::Object, sim::kYachtHullModel, sim::Vec3{}, 0.0f,
-                                           "another script")
+                theirs = sim::CreateAnotherScriptsEntity(sim::Vec3{}, sim::kYachtHullModel)
                              .handle;
             return ScriptFunctionDone();
         },

@@ -114,9 +114,10 @@ std::vector<int> Expected(const ColourRow& row, Paint paint) {
 }
 
 size_t ColourCallsOn(int32_t vehicle) {
+    const uint64_t serial = sim::SerialOf(vehicle);
     size_t n = 0;
     for (const char* role : {"SetVehicleColours", "SetVehicleExtraColours", "SetVehicleColour5", "SetVehicleColour6"})
-        for (const sim::Call* c : sim::Log().CallsTo(role)) n += c->args[0].serial == sim::FindEntity(vehicle)->serial;
+        for (const sim::Call* c : sim::Log().CallsTo(role)) n += c->args[0].serial == serial;
     return n;
 }
 
